@@ -1,4 +1,4 @@
-#include "engine/cell.h"
+#include "engine/cell_binding.h"
 
 #include <sqlite3.h>
 

@@ -12,8 +12,6 @@
 #include "engine/currency.h"
 #include "engine/definitions.h"
 
-struct sqlite3_stmt;
-
 namespace engine {
 
 using Cell = std::variant<std::monostate, int64_t, double, QString, QByteArray>;
@@ -43,9 +41,5 @@ Currency cellToCurrency(const FieldDef& def, const Cell& c);
 bool cellToBoolean(const FieldDef& def, const Cell& c);
 QByteArray cellToBytes(const FieldDef& def, const Cell& c);
 QVariant cellToVariant(const FieldDef& def, const Cell& c);
-
-// SQLite glue.
-void bindCell(sqlite3_stmt* stmt, int position, const Cell& c);
-Cell readCell(sqlite3_stmt* stmt, int column);
 
 }  // namespace engine

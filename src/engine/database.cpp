@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include "engine/cell.h"
+#include <utility>
+
+#include "engine/cell_binding.h"
 #include "engine/collation.h"
 #include "engine/filter_functions.h"
 #include "engine/lock_file.h"
@@ -57,6 +59,8 @@ Database::Database(const QString& filePath) : filePath_(filePath) {
         sqlite3_busy_timeout(db_, 0);
         execSql(db_, QStringLiteral("PRAGMA journal_mode=WAL"));
         execSql(db_, QStringLiteral("PRAGMA foreign_keys=OFF"));
+        // Lists of a large company jump around its indexes; 32 MB of pages keeps them in memory.
+        execSql(db_, QStringLiteral("PRAGMA cache_size=-32768"));
         locks_ = std::make_unique<LockFile>(lockPathOf(filePath));
         locks_->tryLock(kDatabaseInUseOffset, false);
         ensureCatalog();
@@ -214,6 +218,7 @@ void Database::commit() {
             afterCommitHook_();
         removeJournal();
     }
+    announceChanges();
 }
 
 void Database::rollback() {
@@ -225,6 +230,8 @@ void Database::rollback() {
     const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (failSafe_)
         removeJournal();
+    // Readers of this connection saw the undone records: they must read again.
+    announceChanges();
     if (rc != SQLITE_OK && sqlite3_get_autocommit(db_) == 0)
         throwSqlite(db_, rc, QStringLiteral("ROLLBACK"));
 }
@@ -271,6 +278,54 @@ void Database::inWriteTransaction(const std::function<void()>& work) {
     } catch (...) {
         rollback();
         throw;
+    }
+}
+
+// --- changes ---
+
+Database::ChangeStamp Database::changeStamp() {
+    // data_version moves when another connection commits; this connection's own writes are
+    // counted by the cursors that make them.
+    Statement& st = cachedStatement(QStringLiteral("PRAGMA data_version"));
+    st.step();
+    const int64_t others = st.columnInt(0);
+    st.reset();
+    return {changeCount_, others};
+}
+
+void Database::noteChange(const QString& table) {
+    ++changeCount_;
+    if (!writtenTables_.contains(table))
+        writtenTables_ << table;
+    if (!inTransaction_)
+        announceChanges();
+}
+
+int Database::addChangeListener(ChangeListener listener) {
+    const int id = nextListenerId_++;
+    changeListeners_.insert(id, std::move(listener));
+    return id;
+}
+
+void Database::removeChangeListener(int id) {
+    changeListeners_.remove(id);
+}
+
+void Database::announceChanges() {
+    if (writtenTables_.isEmpty())
+        return;
+    const QStringList tables = std::exchange(writtenTables_, {});
+    // A listener may remove itself or others while it runs.
+    const QList<int> ids = changeListeners_.keys();
+    for (int id : ids) {
+        const auto it = changeListeners_.constFind(id);
+        if (it == changeListeners_.constEnd())
+            continue;
+        try {
+            (*it)(tables);
+        } catch (...) {
+            // Hearing of a change must never undo the change itself.
+        }
     }
 }
 

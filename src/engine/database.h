@@ -69,10 +69,27 @@ class Database {
         afterCommitHook_ = std::move(hook);
     }
 
-    // --- used by cursors (Table) ---
+    // --- changes ---
+    // Changes whenever this connection writes or another connection commits: a reader that
+    // keeps records compares it to tell whether they may be stale.
+    struct ChangeStamp {
+        uint64_t own = 0;
+        int64_t others = 0;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp changeStamp();
+    // Listeners hear, after every transaction of this connection that wrote records has ended
+    // (committed or rolled back), the names of the tables it wrote. Returns an id for removal.
+    using ChangeListener = std::function<void(const QStringList& tables)>;
+    int addChangeListener(ChangeListener listener);
+    void removeChangeListener(int id);
+
+  private:
+    // What cursors need of the connection; nothing above the engine sees it.
+    friend class Table;
     sqlite3* handle() const { return db_; }
-    uint64_t changeCount() const { return changeCount_; }
-    void noteChange() { ++changeCount_; }
+    // This connection wrote records of `table`.
+    void noteChange(const QString& table);
     int tableLockId(const QString& table) const;
     // Use of a table by a cursor: shared, or exclusive (no other cursor anywhere).
     bool acquireTable(int lockId, bool exclusive);
@@ -87,18 +104,19 @@ class Database {
     Statement& cachedStatement(const QString& sql);
     // Runs `work` inside the caller's transaction, or in one of its own.
     void inWriteTransaction(const std::function<void()>& work);
+    // Tells the listeners which tables the transaction that just ended wrote.
+    void announceChanges();
 
-  private:
     // Holds a table for this connection alone while its structure changes; Error(InUse) when a
     // cursor anywhere has it open.
     class ExclusiveTable {
-    public:
+      public:
         ExclusiveTable(Database& db, const QString& table);
         ~ExclusiveTable() { db_.releaseTable(lockId_); }
         ExclusiveTable(const ExclusiveTable&) = delete;
         ExclusiveTable& operator=(const ExclusiveTable&) = delete;
 
-    private:
+      private:
         Database& db_;
         int lockId_;
     };
@@ -119,6 +137,9 @@ class Database {
     QString journalId_;
     int journalFd_ = -1;
     uint64_t changeCount_ = 0;
+    QStringList writtenTables_;
+    QHash<int, ChangeListener> changeListeners_;
+    int nextListenerId_ = 1;
     std::function<void()> afterCommitHook_;
 
     struct TableUse {

@@ -1,5 +1,6 @@
 #include "engine/table.h"
 
+#include "engine/cell_binding.h"
 #include "engine/database.h"
 #include "engine/datetime.h"
 #include "engine/error.h"
@@ -10,19 +11,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxReadAhead = 256;
-
-QString tuple(const QStringList& parts) {
-    return parts.size() == 1
-               ? parts.first()
-               : QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-QString placeholders(qsizetype n) {
-    QStringList p;
-    for (qsizetype i = 0; i < n; ++i)
-        p << QStringLiteral("?");
-    return tuple(p);
-}
 
 }  // namespace
 
@@ -378,7 +366,7 @@ void Table::masterMoved() {
     first();
 }
 
-void Table::viewConditions(Query& q, Seek seek) const {
+void Table::viewConditions(Query& q, Seek seek, bool withFilter) const {
     // In a step from the current record the record's own key is where the index search starts.
     // The range bound on that side is then only a filter ("+" keeps the database from seeking
     // on it), or every step would scan from the start of the range.
@@ -387,16 +375,16 @@ void Table::viewConditions(Query& q, Seek seek) const {
         for (qsizetype i = 0; i < n; ++i)
             cols << (filterOnly ? QStringLiteral("+") : QString()) +
                         quoteIdent(def_.fields[keyFields_[i]].name);
-        return tuple(cols);
+        return sqlTuple(cols);
     };
     if (rangeStart_ && !rangeStart_->empty()) {
-        q.conditions << leading(rangeStart_->size(), seek == Seek::Forward) + QStringLiteral(" >= ") +
-                            placeholders(rangeStart_->size());
+        q.conditions << leading(rangeStart_->size(), seek == Seek::Forward) +
+                            QStringLiteral(" >= ") + sqlPlaceholders(rangeStart_->size());
         q.params.insert(q.params.end(), rangeStart_->begin(), rangeStart_->end());
     }
     if (rangeEnd_ && !rangeEnd_->empty()) {
-        q.conditions << leading(rangeEnd_->size(), seek == Seek::Backward) + QStringLiteral(" <= ") +
-                            placeholders(rangeEnd_->size());
+        q.conditions << leading(rangeEnd_->size(), seek == Seek::Backward) +
+                            QStringLiteral(" <= ") + sqlPlaceholders(rangeEnd_->size());
         q.params.insert(q.params.end(), rangeEnd_->begin(), rangeEnd_->end());
     }
     if (master_) {
@@ -404,7 +392,7 @@ void Table::viewConditions(Query& q, Seek seek) const {
         if (!master_->isActive() || master_->rid_ == 0) {
             q.conditions << QStringLiteral("0");
         } else if (n > 0) {
-            q.conditions << leading(n, false) + QStringLiteral(" = ") + placeholders(n);
+            q.conditions << leading(n, false) + QStringLiteral(" = ") + sqlPlaceholders(n);
             for (qsizetype i = 0; i < n; ++i) {
                 const int mf = master_->fieldPos(masterFields_[i]);
                 const Cell& v = mf >= 0 && static_cast<size_t>(mf) < master_->row_.size()
@@ -415,11 +403,15 @@ void Table::viewConditions(Query& q, Seek seek) const {
             }
         }
     }
-    if (filtered_ && compiledFilter_) {
+    if (withFilter && hasActiveFilter()) {
         q.conditions << compiledFilter_->sql;
         q.params.insert(q.params.end(), compiledFilter_->params.begin(),
                         compiledFilter_->params.end());
     }
+}
+
+bool Table::hasActiveFilter() const {
+    return filtered_ && compiledFilter_.has_value();
 }
 
 void Table::keyConditions(Query& q, const QVariantList& key, const char* op) const {
@@ -431,21 +423,34 @@ void Table::keyConditions(Query& q, const QVariantList& key, const char* op) con
         cols << quoteIdent(def_.fields[keyFields_[i]].name);
         q.params.push_back(keyCell(keyFields_[i], key[i]));
     }
-    q.conditions << tuple(cols) + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') +
-                        placeholders(key.size());
+    q.conditions << sqlTuple(cols) + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') +
+                        sqlPlaceholders(key.size());
 }
 
 void Table::afterKeyCondition(Query& q, bool forward) const {
+    afterKeyCondition(q, forward, currentKey(), rid_);
+}
+
+void Table::afterKeyCondition(Query& q, bool forward, const Row& key, int64_t rid) const {
     QStringList cols;
-    for (int f : keyFields_) {
-        cols << quoteIdent(def_.fields[f].name);
-        const Cell& v = row_[static_cast<size_t>(f)];
-        q.params.push_back(engine::isNull(v) ? emptyCell(def_.fields[f].type) : v);
+    for (size_t i = 0; i < static_cast<size_t>(keyFields_.size()); ++i) {
+        cols << quoteIdent(def_.fields[keyFields_[static_cast<qsizetype>(i)]].name);
+        q.params.push_back(key[i]);
     }
     cols << QLatin1String(kRowIdColumn);
-    q.params.push_back(rid_);
-    q.conditions << tuple(cols) + (forward ? QStringLiteral(" > ") : QStringLiteral(" < ")) +
-                        placeholders(cols.size());
+    q.params.push_back(rid);
+    q.conditions << sqlTuple(cols) + (forward ? QStringLiteral(" > ") : QStringLiteral(" < ")) +
+                        sqlPlaceholders(cols.size());
+}
+
+Table::Row Table::currentKey() const {
+    Row key;
+    key.reserve(static_cast<size_t>(keyFields_.size()));
+    for (int f : keyFields_) {
+        const Cell& v = row_[static_cast<size_t>(f)];
+        key.push_back(engine::isNull(v) ? emptyCell(def_.fields[f].type) : v);
+    }
+    return key;
 }
 
 QString Table::orderBy(bool forward) const {
@@ -560,9 +565,13 @@ void Table::enableControls() {
     }
 }
 
-void Table::first() { openAtEnd(true); }
+void Table::first() {
+    openAtEnd(true);
+}
 
-void Table::last() { openAtEnd(false); }
+void Table::last() {
+    openAtEnd(false);
+}
 
 void Table::openAtEnd(bool atStart) {
     requireBrowse();
@@ -572,21 +581,33 @@ void Table::openAtEnd(bool atStart) {
     auto rows = fetch(q, atStart, 8);
     if (rows.empty()) {
         setEmpty();
-    } else {
-        setCurrent(rows.front());
-        for (size_t i = 1; i < rows.size(); ++i)
-            ahead_.push_back(std::move(rows[i]));
-        aheadForward_ = atStart;
-        aheadStamp_ = db_.changeCount();
-        bof_ = atStart;
-        eof_ = !atStart;
+        moveDone(true);
+        return;
     }
+    landReadingOn(std::move(rows), atStart, true);
+}
+
+void Table::landReadingOn(std::vector<Fetched> rows, bool forward, bool atEnd) {
+    // The first record becomes the current one, the others are what the next steps in the same
+    // direction read.
+    invalidateView();
+    setCurrent(rows.front());
+    for (size_t i = 1; i < rows.size(); ++i)
+        ahead_.push_back(std::move(rows[i]));
+    aheadForward_ = forward;
+    aheadStamp_ = db_.changeStamp();
+    bof_ = atEnd && forward;
+    eof_ = atEnd && !forward;
     moveDone(true);
 }
 
-void Table::next() { step(true); }
+void Table::next() {
+    step(true);
+}
 
-void Table::prior() { step(false); }
+void Table::prior() {
+    step(false);
+}
 
 void Table::step(bool forward) {
     requireBrowse();
@@ -595,18 +616,20 @@ void Table::step(bool forward) {
         atEnd = true;
         return;
     }
-    const bool aheadValid = aheadForward_ == forward && aheadStamp_ == db_.changeCount();
+    const bool aheadValid = aheadForward_ == forward && aheadStamp_ == db_.changeStamp();
     if (ahead_.empty() || !aheadValid) {
         // Read further ahead the longer the cursor keeps moving one way.
-        if (!aheadValid) sequentialReads_ = 0;
+        if (!aheadValid)
+            sequentialReads_ = 0;
         ahead_.clear();
         Query q;
         viewConditions(q, forward ? Seek::Forward : Seek::Backward);
         afterKeyCondition(q, forward);
         const int limit = std::min(kMaxReadAhead, 8 << std::min(sequentialReads_++, 5));
-        for (auto& r : fetch(q, forward, limit)) ahead_.push_back(std::move(r));
+        for (auto& r : fetch(q, forward, limit))
+            ahead_.push_back(std::move(r));
         aheadForward_ = forward;
-        aheadStamp_ = db_.changeCount();
+        aheadStamp_ = db_.changeStamp();
     }
     if (ahead_.empty()) {
         atEnd = true;
@@ -658,8 +681,10 @@ int Table::moveBy(int distance) {
 
 bool Table::hasNeighbour(bool forward) const {
     requireActive();
-    if (rid_ == 0) return false;
-    if (!ahead_.empty() && aheadForward_ == forward && aheadStamp_ == db_.changeCount()) return true;
+    if (rid_ == 0)
+        return false;
+    if (!ahead_.empty() && aheadForward_ == forward && aheadStamp_ == db_.changeStamp())
+        return true;
     Query q;
     viewConditions(q, forward ? Seek::Forward : Seek::Backward);
     afterKeyCondition(q, forward);
@@ -683,7 +708,8 @@ Statement& Table::aggregate(const QString& expression) const {
     Statement& st = prepared(sql);
     st.reset();
     int pos = 1;
-    for (const Cell& c : q.params) bindCell(st.get(), pos++, c);
+    for (const Cell& c : q.params)
+        bindCell(st.get(), pos++, c);
     st.step();
     // The caller reads the one result row and resets the statement, ending its read.
     return st;
@@ -691,13 +717,15 @@ Statement& Table::aggregate(const QString& expression) const {
 
 const FieldDef& Table::storedField(const QString& field) const {
     const int fi = def_.fieldIndex(field);
-    if (fi < 0) throw Error(Error::Code::NoSuchField, QStringLiteral("no field ") + field);
+    if (fi < 0)
+        throw Error(Error::Code::NoSuchField, QStringLiteral("no field ") + field);
     return def_.fields[fi];
 }
 
 double Table::sum(const QString& field) const {
     const FieldDef& fd = storedField(field);
-    if (fd.type == FieldType::Currency) return sumCurrency(field).toDouble();
+    if (fd.type == FieldType::Currency)
+        return sumCurrency(field).toDouble();
     Statement& st = aggregate(QStringLiteral("total(%1)").arg(quoteIdent(fd.name)));
     const double s = sqlite3_column_double(st.get(), 0);
     st.reset();
@@ -706,7 +734,8 @@ double Table::sum(const QString& field) const {
 
 Currency Table::sumCurrency(const QString& field) const {
     const FieldDef& fd = storedField(field);
-    if (fd.type != FieldType::Currency) return Currency::fromDouble(sum(field));
+    if (fd.type != FieldType::Currency)
+        return Currency::fromDouble(sum(field));
     // Ten-thousandths add up exactly as integers.
     Statement& st = aggregate(QStringLiteral("coalesce(sum(%1), 0)").arg(quoteIdent(fd.name)));
     const int64_t s = st.columnInt(0);
@@ -946,7 +975,7 @@ void Table::post() {
     if (state_ == State::Edit)
         db_.unlockRecord(lockId_, editedRid, this);
     state_ = State::Browse;
-    db_.noteChange();
+    db_.noteChange(def_.name);
     invalidateView();
     // The row as written is what the record now holds.
     computeCalcFields();
@@ -1004,7 +1033,7 @@ void Table::deleteRecord() {
     }
     db_.unlockRecord(lockId_, deleted, this);
     state_ = State::Browse;
-    db_.noteChange();
+    db_.noteChange(def_.name);
     positionAfterDelete(deletedRow, deleted);
 }
 

@@ -25,6 +25,7 @@
 
 #include "engine/cell.h"
 #include "engine/currency.h"
+#include "engine/database.h"
 #include "engine/definitions.h"
 #include "engine/filter_expression.h"
 
@@ -157,6 +158,44 @@ class Table {
     void disableControls() { ++controlsDisabled_; }
     void enableControls();
 
+    // --- positions in large views ---
+    // Lists of a million records cannot count their rows or skip to a row; they read on from a
+    // record they know and judge the rest from the measurements below, whose cost is bounded
+    // by their arguments whatever the size of the table.
+
+    // A record's place in the index order: its key and identity. It outlives the record, so a
+    // list can go on reading from where it stopped after that record was changed or deleted.
+    struct KeyMark {
+        std::vector<Cell> key;
+        int64_t rid = 0;
+        bool isValid() const { return rid > 0; }
+    };
+    KeyMark keyMark() const;  // of the current record
+    // Positions on the nearest record of the view after (or before) the mark; false, with the
+    // cursor where it was, when there is none.
+    bool moveFrom(const KeyMark& mark, bool forward);
+
+    // The records of the view before the current one, after it, or all of them, counted exactly
+    // when no more than `scanLimit` index entries need reading; otherwise nothing.
+    enum class Side { Whole, Before, After };
+    std::optional<int64_t> countWithin(Side side, int64_t scanLimit) const;
+
+    // An even sample of the table by record identity: of `probes` probes, how many hit a record
+    // of the view, and how many of those lie before the current record. Each probe stands for
+    // `scale` identities, so hits * scale estimates the size of the view.
+    struct Sample {
+        int64_t hits = 0;
+        int64_t hitsBefore = 0;
+        double scale = 0;
+    };
+    Sample sample(int probes) const;
+    // Positions on the sampled record nearest to the given fraction (0..1) of the view; false
+    // when no probe hit the view.
+    bool moveToFraction(double fraction, int probes);
+    // Positions on the record `n` places after the first (or before the last) of the view,
+    // reading at most `scanLimit` index entries; false when it lies further than that.
+    bool moveToOrdinal(int64_t n, bool fromEnd, int64_t scanLimit);
+
     // --- editing ---
     void append();
     void insert() { append(); }
@@ -203,9 +242,24 @@ class Table {
     void requireBrowse() const;
 
     enum class Seek { None, Forward, Backward };
-    void viewConditions(Query& q, Seek seek = Seek::None) const;
+    void viewConditions(Query& q, Seek seek = Seek::None, bool withFilter = true) const;
+    bool hasActiveFilter() const;
     void keyConditions(Query& q, const QVariantList& key, const char* op) const;
     void afterKeyCondition(Query& q, bool forward) const;
+    void afterKeyCondition(Query& q, bool forward, const Row& key, int64_t rid) const;
+    // The current record's key, with "no value" read as the type's empty value.
+    Row currentKey() const;
+    // The identities a sample probes: `probes` of them spread over [low, low + span).
+    struct SampleFrame {
+        int64_t low = 0;
+        int64_t span = 0;
+        int64_t probes = 0;
+    };
+    std::optional<SampleFrame> sampleFrame(int probes) const;
+    void bindSampleFrame(Statement& st, int& pos, const SampleFrame& frame) const;
+    // Whether a scanned record passes the filter, as a 1/0 expression ("1" without a filter);
+    // its parameters are added to `select`.
+    QString scanExpression(Query& select) const;
     QString orderBy(bool forward) const;
     std::vector<Fetched> fetch(const Query& q, bool forward, int limit, int offset = 0) const;
     std::optional<Fetched> fetchByRid(int64_t rid, bool withinView) const;
@@ -217,6 +271,9 @@ class Table {
     const FieldDef& storedField(const QString& field) const;
     void step(bool forward);
     void openAtEnd(bool atStart);
+    // Makes the first of `rows` current and keeps the others for the next steps towards
+    // `forward`; `atEnd`: the record is the first (forward) or last of the view.
+    void landReadingOn(std::vector<Fetched> rows, bool forward, bool atEnd);
     // Makes a record found by a search or bookmark the current one.
     void landOn(const Fetched& found);
     void invalidateView();
@@ -271,7 +328,7 @@ class Table {
     // Records read ahead in the direction of travel, valid while the database is unchanged.
     mutable std::deque<Fetched> ahead_;
     mutable bool aheadForward_ = true;
-    mutable uint64_t aheadStamp_ = 0;
+    mutable Database::ChangeStamp aheadStamp_;
     mutable int sequentialReads_ = 0;
 };
 

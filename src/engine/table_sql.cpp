@@ -36,6 +36,19 @@ FieldType typeFromName(const QString& name) {
 
 }  // namespace
 
+QString sqlTuple(const QStringList& parts) {
+    return parts.size() == 1
+               ? parts.first()
+               : QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString sqlPlaceholders(qsizetype n) {
+    QStringList p;
+    for (qsizetype i = 0; i < n; ++i)
+        p << QStringLiteral("?");
+    return sqlTuple(p);
+}
+
 QString columnDeclaration(const FieldDef& field) {
     QString decl = quoteIdent(field.name) + QLatin1Char(' ') + QLatin1String(sqlType(field.type));
     if (isTextType(field.type))

@@ -13,6 +13,10 @@ namespace engine {
 // holds the same value.
 inline constexpr const char* kRowIdColumn = "_rid";
 
+// "(a, b)" for several parts, "a" for one; placeholders "(?, ?)" likewise.
+QString sqlTuple(const QStringList& parts);
+QString sqlPlaceholders(qsizetype n);
+
 QString columnDeclaration(const FieldDef& field);
 QString createTableSql(const TableDef& def, const QString& sqlName);
 QString indexSqlName(const QString& table, const QString& index);
