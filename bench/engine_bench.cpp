@@ -1,5 +1,5 @@
 // Speed of the table engine on a company of realistic size: 1,000,000 sales documents with
-// 5,000,000 lines. Run: build/bench/engine_bench  (ROLVANM_BENCH_SCALE=0.1 for a tenth).
+// 5,000,000 lines (ROLVANM_BENCH_SCALE=0.1 for a tenth).
 //
 // The append benchmarks build the database that the others read; a plain SQLite INSERT loop
 // over the same table layout runs beside them as the yardstick.
@@ -13,6 +13,7 @@
 #include <random>
 
 #include "data/schema.h"
+#include "engine/collation.h"
 #include "engine/database.h"
 #include "engine/datetime.h"
 #include "engine/sqlite_util.h"
@@ -120,10 +121,14 @@ void BM_AppendFSpec(benchmark::State& state) {
 // The yardstick: the same table layout and indexes, filled by a prepared INSERT in a loop.
 void BM_PlainSqliteInsertFaktury(benchmark::State& state) {
     QTemporaryDir dir;
-    engine::Database db(dir.filePath("plain.db"));
-    engine::TableDef def = *data::companyTable("faktury");
-    db.createTable(def);
-    sqlite3* h = db.handle();
+    const engine::TableDef def = *data::companyTable("faktury");
+    sqlite3* h = nullptr;
+    sqlite3_open(dir.filePath("plain.db").toUtf8().constData(), &h);
+    engine::registerCollation(h);
+    engine::execSql(h, "PRAGMA journal_mode=WAL");
+    engine::execSql(h, engine::createTableSql(def, def.name));
+    for (const engine::IndexDef& index : def.indexes)
+        engine::execSql(h, engine::createIndexSql(def, index));
     for (auto _ : state) {
         std::mt19937 rng(1);
         engine::execSql(h, "PRAGMA synchronous=FULL");
@@ -150,6 +155,7 @@ void BM_PlainSqliteInsertFaktury(benchmark::State& state) {
         }
         engine::execSql(h, "COMMIT");
     }
+    sqlite3_close(h);
     state.counters["records/s"] =
         benchmark::Counter(static_cast<double>(documentCount()), benchmark::Counter::kIsRate);
 }
@@ -185,7 +191,8 @@ void BM_StepFromMiddleOfRange(benchmark::State& state) {
     for (auto _ : state) {
         t.findNearest({"F", middle});
         t.refresh();  // drops what was read ahead
-        for (int i = 0; i < 50 && !t.eof(); ++i) t.next();
+        for (int i = 0; i < 50 && !t.eof(); ++i)
+            t.next();
         benchmark::DoNotOptimize(t.fieldByName("Kod").asInteger());
     }
 }
@@ -242,5 +249,3 @@ BENCHMARK(BM_ScanWholeIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountAndSumOverRange)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -392,10 +392,15 @@ bool TFirmy::openEditor(EditorMode mode) {
     TNowaFirma editor(company_, session_, *rules_, options, mode,
                       static_cast<CatalogTab>(Tab->currentIndex()), &browse, this);
     const bool done = editor.exec() == QDialog::Accepted;
-    browse.refresh();
-    if (done && mode != EditorMode::Delete && editor.savedKod() > 0)
-        browse.locate({QStringLiteral("Kod")}, {editor.savedKod()});
-    list_->reload();
+    engine::Bookmark saved;
+    if (done && mode != EditorMode::Delete && editor.savedKod() > 0) {
+        engine::Table look(company_.database(), QStringLiteral("firmy"));
+        look.setIndexName(QStringLiteral("mainkod"));
+        look.open();
+        if (look.findKey({editor.savedKod()}))
+            saved = look.bookmark();
+    }
+    list_->showRecord(saved);
     return done;
 }
 

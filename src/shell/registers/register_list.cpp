@@ -1,6 +1,9 @@
 #include "shell/registers/register_list.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -17,6 +20,14 @@ RegisterList::RegisterList(engine::Table& browse, QList<Column> columns,
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < model_->columns().size(); ++c)
         grid_->setColumnWidth(c, model_->columns()[c].width);
+    // Rows found above the rows read (an estimate corrected) must not move what the user sees.
+    connect(model_, &RegisterModel::rowsShiftedAbove, this, [this](int delta) {
+        QScrollBar* bar = grid_->verticalScrollBar();
+        const int step = grid_->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                             ? 1
+                             : grid_->verticalHeader()->defaultSectionSize();
+        bar->setValue(bar->value() + delta * step);
+    });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!following_ && current.isValid())
@@ -25,25 +36,42 @@ RegisterList::RegisterList(engine::Table& browse, QList<Column> columns,
 }
 
 void RegisterList::setView(const View& view) {
+    // A filter that matches few records may have to read far to fill a screen.
+    const bool slow = view.filtered && !view.filter.isEmpty();
+    if (slow)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     const engine::Bookmark remembered = browse_.bookmark();
     browse_.disableControls();
     try {
         applyView(browse_, view);
     } catch (...) {
         browse_.enableControls();
+        if (slow)
+            QApplication::restoreOverrideCursor();
         throw;
     }
     model_->setView(view);
     positionAfterRebuild(remembered);
     browse_.enableControls();
     followCursor();
+    if (slow)
+        QApplication::restoreOverrideCursor();
 }
 
 void RegisterList::reload() {
     const engine::Bookmark remembered = browse_.bookmark();
     browse_.refresh();
-    model_->reload();
+    model_->reload(remembered);
     positionAfterRebuild(remembered);
+    followCursor();
+}
+
+void RegisterList::showRecord(const engine::Bookmark& mark) {
+    const engine::Bookmark remembered = browse_.bookmark();
+    browse_.refresh();
+    model_->reload(remembered);
+    if (!mark.isValid() || !browse_.gotoBookmark(mark))
+        positionAfterRebuild(remembered);
     followCursor();
 }
 

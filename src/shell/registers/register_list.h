@@ -38,6 +38,8 @@ class RegisterList : public QObject {
     void setView(const View& view);
     // Reads again after a change of the data, keeping the current record where possible.
     void reload();
+    // Reads again and shows the record `mark` (one just saved), or else stays where it was.
+    void showRecord(const engine::Bookmark& mark);
     // Selects the grid row of the browsing cursor's current record.
     void followCursor();
     // Moves the browsing cursor (and the grid) to the first record at or after the key.
