@@ -28,23 +28,36 @@ Currency checked(Wide units) {
     return Currency::fromUnits(static_cast<int64_t>(units));
 }
 
-// numerator ÷ denominator, a value in ten-thousandths, rounded half away from zero (or cut
-// towards zero) to a multiple of the step of `decimals`. The one place where money is rounded.
-Currency ratio(Wide numerator, Wide denominator, int decimals, bool cut = false) {
+int clampDecimals(int decimals) {
+    return std::clamp(decimals, 0, Currency::kDecimals);
+}
+
+// Ten-thousandths in one step of the last of `decimals` decimals.
+Wide stepOf(int decimals) {
     static constexpr int64_t kSteps[] = {10000, 1000, 100, 10, 1};
+    return kSteps[clampDecimals(decimals)];
+}
+
+// numerator ÷ denominator, in steps of the last decimal, rounded half away from zero or cut
+// towards zero. The one place where money is rounded.
+Wide steps(Wide numerator, Wide denominator, int decimals, bool cut) {
     if (denominator == 0)
         refuse("Division by zero");
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
     }
-    const Wide step = kSteps[std::clamp(decimals, 0, Currency::kDecimals)];
-    const Wide divisor = denominator * step;
+    const Wide divisor = denominator * stepOf(decimals);
     Wide quotient = numerator / divisor;
     const Wide remainder = numerator % divisor;
     if (!cut && 2 * (remainder < 0 ? -remainder : remainder) >= divisor)
         quotient += numerator < 0 ? -1 : 1;
-    return checked(quotient * step);
+    return quotient;
+}
+
+// numerator ÷ denominator, a value in ten-thousandths, rounded to `decimals`.
+Currency ratio(Wide numerator, Wide denominator, int decimals, bool cut = false) {
+    return checked(steps(numerator, denominator, decimals, cut) * stepOf(decimals));
 }
 
 bool isDigit(char c) {
@@ -160,6 +173,14 @@ Currency Currency::operator-(Currency o) const {
 
 Currency Currency::rounded(int decimals) const {
     return ratio(units_, 1, decimals);
+}
+
+Currency::Parts Currency::roundedParts(int decimals) const {
+    const Wide count = steps(units_, 1, decimals, false);
+    const Wide magnitude = count < 0 ? -count : count;
+    const Wide perWhole = kScale / stepOf(decimals);
+    return {count < 0, static_cast<uint64_t>(magnitude / perWhole),
+            static_cast<uint64_t>(magnitude % perWhole)};
 }
 
 Currency Currency::truncated(int decimals) const {

@@ -56,6 +56,14 @@ class Currency {
 
     // Half away from zero to `decimals` (0 to 4): 2 for grosze, the price decimals for prices.
     Currency rounded(int decimals) const;
+    // The same rounding as sign, whole part and the digits of the fraction (below
+    // 10^decimals), for writing the value out; unlike rounded() it never leaves the range.
+    struct Parts {
+        bool negative = false;  // false for a value that rounds to zero
+        uint64_t whole = 0;
+        uint64_t fraction = 0;
+    };
+    Parts roundedParts(int decimals) const;
     Currency roundedToGrosze() const { return rounded(kAmountDecimals); }
     // Cut towards zero to `decimals`.
     Currency truncated(int decimals) const;

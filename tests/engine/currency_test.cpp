@@ -14,10 +14,7 @@ using engine::Currency;
 namespace {
 
 Currency money(const char* text) {
-    const std::optional<Currency> c = Currency::fromDecimalText(text);
-    if (!c)
-        ADD_FAILURE() << "not an amount: " << text;
-    return c.value_or(Currency());
+    return Currency::fromDecimalText(text).value();
 }
 
 void expectRefused(const char* what, const std::function<void()>& f) {
