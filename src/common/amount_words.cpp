@@ -1,7 +1,5 @@
 #include "common/amount_words.h"
 
-#include "common/amounts.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,28 +58,14 @@ const char16_t* scaleWord(const ScaleWords& words, int64_t number) {
     return words.few;
 }
 
-// The whole złoty and the grosze of an amount already rounded to grosze.
-struct ZlotyGrosz {
-    int64_t zloty;
-    int64_t grosz;
-};
+// The amount rounded to grosze: its sign, whole złoty and grosze.
+using ZlotyGrosz = engine::Currency::Parts;
 
-ZlotyGrosz splitAmount(double x) {
-    ZlotyGrosz parts{static_cast<int64_t>(std::trunc(x + 0.001)), 0};
-    parts.grosz = std::llround((x - static_cast<double>(parts.zloty)) * 100.0);
-    // Rounded amounts give 0 to 99; this only keeps a stray value from reading "sto groszy".
-    if (parts.grosz >= 100) {
-        parts.zloty += parts.grosz / 100;
-        parts.grosz %= 100;
-    }
-    if (parts.grosz < 0)
-        parts.grosz = 0;
-    return parts;
-}
+const QString kTooLarge = QStringLiteral("za duża liczba");
 
 QString wordsOf(const ZlotyGrosz& parts) {
-    const int64_t whole = parts.zloty;
-    const int64_t grosz = parts.grosz;
+    const int64_t whole = static_cast<int64_t>(parts.whole);
+    const int64_t grosz = static_cast<int64_t>(parts.fraction);
 
     std::array<int64_t, 6> numbers{};
     int64_t rest = whole;
@@ -90,7 +74,7 @@ QString wordsOf(const ZlotyGrosz& parts) {
         rest /= 1000;
     }
     if (rest != 0)
-        return QStringLiteral("za duża liczba");
+        return kTooLarge;
     numbers[kGroszPosition] = grosz;
 
     QString out;
@@ -128,6 +112,41 @@ qsizetype findZlotyWord(const QString& text, qsizetype* length) {
     return at;
 }
 
+// The words of an amount already rounded to grosze, with the replacements asked for.
+QString spelledOut(const QString& currencyWord, const QString& groszWord, bool groszAsDigits,
+                   const ZlotyGrosz& parts) {
+    if (parts.negative)
+        return QStringLiteral("minus ") + spelledOut(currencyWord, groszWord, groszAsDigits,
+                                                     {false, parts.whole, parts.fraction});
+    QString out = wordsOf(parts);
+    if (out == kTooLarge)
+        return out;
+
+    if (groszAsDigits) {
+        qsizetype length = 0;
+        const qsizetype at = findZlotyWord(out, &length);
+        if (at >= 0)
+            out.truncate(at + length);
+        out += u' ' + QString::number(parts.fraction) + QStringLiteral("/100");
+    }
+    if (!currencyWord.isEmpty()) {
+        qsizetype length = 0;
+        const qsizetype at = findZlotyWord(out, &length);
+        if (at >= 0)
+            out.replace(at, length, currencyWord);
+    }
+    if (!groszWord.isEmpty() && !groszAsDigits) {
+        for (const char16_t* word : {u"groszy", u"grosze", u"grosz"}) {
+            const QString w = QString::fromUtf16(word);
+            if (out.endsWith(w)) {
+                out.replace(out.size() - w.size(), w.size(), groszWord);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 QString numberWords(int n) {
@@ -151,55 +170,41 @@ QString numberWords(int n) {
 }
 
 QString amountInWords(const QString& currencyWord, const QString& groszWord, bool groszAsDigits,
-                      double x) {
-    if (!std::isfinite(x) || std::fabs(x) >= 1e15)
-        return QStringLiteral("za duża liczba");
-    x = roundAmount(false, x);
-    if (x < 0)
-        return QStringLiteral("minus ") + amountInWords(currencyWord, groszWord, groszAsDigits, -x);
-
-    const ZlotyGrosz parts = splitAmount(x);
-    QString out = wordsOf(parts);
-    if (out == QStringLiteral("za duża liczba"))
-        return out;
-
-    if (groszAsDigits) {
-        qsizetype length = 0;
-        const qsizetype at = findZlotyWord(out, &length);
-        if (at >= 0)
-            out.truncate(at + length);
-        out += u' ' + QString::number(parts.grosz) + QStringLiteral("/100");
-    }
-    if (!currencyWord.isEmpty()) {
-        qsizetype length = 0;
-        const qsizetype at = findZlotyWord(out, &length);
-        if (at >= 0)
-            out.replace(at, length, currencyWord);
-    }
-    if (!groszWord.isEmpty() && !groszAsDigits) {
-        for (const char16_t* word : {u"groszy", u"grosze", u"grosz"}) {
-            const QString w = QString::fromUtf16(word);
-            if (out.endsWith(w)) {
-                out.replace(out.size() - w.size(), w.size(), groszWord);
-                break;
-            }
-        }
-    }
-    return out;
+                      engine::Currency x) {
+    return spelledOut(currencyWord, groszWord, groszAsDigits, x.roundedParts(2));
 }
 
-QString codedAmount(double x) {
-    if (!std::isfinite(x))
-        return QString();
+QString amountInWords(const QString& currencyWord, const QString& groszWord, bool groszAsDigits,
+                      double x) {
+    if (std::isnan(x))
+        return kTooLarge;
+    const double magnitude = std::fabs(x);
+    // The minus comes first, so a large negative amount reads "minus za duża liczba".
+    if (magnitude >= 1e15)
+        return (x < 0 ? QStringLiteral("minus ") : QString()) + kTooLarge;
+    // The whole złoty are exact in a double this small; the grosze come from the fraction, read
+    // as the decimal it stands for.
+    const double whole = std::trunc(magnitude);
+    const ZlotyGrosz fraction = engine::Currency::fromDouble(magnitude - whole).roundedParts(2);
+    const ZlotyGrosz parts{false, static_cast<uint64_t>(whole) + fraction.whole, fraction.fraction};
+    return spelledOut(
+        currencyWord, groszWord, groszAsDigits,
+        {x < 0 && (parts.whole != 0 || parts.fraction != 0), parts.whole, parts.fraction});
+}
+
+QString codedAmount(engine::Currency x) {
     static constexpr std::array<const char*, 10> kCodes = {"zer*", "jed*", "dwa*", "trz*", "czt*",
                                                            "pie*", "sze*", "sie*", "osi*", "dzi*"};
-    const QString plain = QString::number(roundAmount(false, x), 'f', 2);
+    const engine::Currency::Parts parts = x.roundedParts(2);
+    const QString plain = (parts.negative ? QStringLiteral("-") : QString()) +
+                          QString::number(parts.whole) + u',' +
+                          QString::number(parts.fraction).rightJustified(2, u'0');
     QString out;
     out.reserve(plain.size() * 4 + 2);
     for (QChar c : plain) {
         if (c >= u'0' && c <= u'9')
             out += QLatin1StringView(kCodes[static_cast<size_t>(c.unicode() - u'0')]);
-        else if (c == u'.' || c == u',')
+        else if (c == u',')
             out += QStringLiteral("zł*");
         else
             out += c;

@@ -1,10 +1,10 @@
 #include "common/amounts.h"
 
 #include "common/conversion_error.h"
-#include "common/formats.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -20,26 +20,9 @@ bool isAsciiDigit(QChar c) {
                           QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
-// The amount scale of roundAmount: 10 to the power of the decimals in use.
-double scaleFor(bool highPrecision) {
-    if (highPrecision) {
-        if (priceDecimals() == 3)
-            return 1000.0;
-        if (priceDecimals() == 4)
-            return 10000.0;
-    }
-    return 100.0;
-}
-
-int decimalsFor(bool highPrecision) {
-    return highPrecision ? priceDecimals() : kCurrencyDecimals;
-}
-
-}  // namespace
-
-double textToFloat(const QString& text) {
-    // Checked by hand, then handed to from_chars as plain ASCII with a point: the standard
-    // converters either depend on the C locale or accept forms we do not ("inf", hex).
+// The number of textToFloat's form as plain ASCII with a point, for the readers below: the
+// standard converters either depend on the C locale or accept forms we do not ("inf", hex).
+std::string asciiNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text.at(i) == u' ')
@@ -90,7 +73,13 @@ double textToFloat(const QString& text) {
     }
     if (i != end)
         throwNotAFloat(text);
+    return ascii;
+}
 
+}  // namespace
+
+double textToFloat(const QString& text) {
+    const std::string ascii = asciiNumber(text);
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (ec != std::errc() || ptr != ascii.data() + ascii.size())
@@ -98,56 +87,47 @@ double textToFloat(const QString& text) {
     return value;
 }
 
-double roundAmount(bool highPrecision, double x) {
-    if (!std::isfinite(x))
-        return x;
-    const double a = std::fabs(x);
-    const double whole = std::trunc(a);
-    const double fraction = a - whole;
-    const double guard = whole > 100000000.0 ? 0.00001 : whole > 10000000.0 ? 0.000001 : 0.0000001;
-    const double m = scaleFor(highPrecision);
-    const double r = whole + std::trunc(fraction * m + 0.5 + guard) / m;
-    // No negative zero: a tiny negative amount is simply zero.
-    if (r == 0.0)
-        return 0.0;
-    return x < 0 ? -r : r;
+Currency textToCurrency(const QString& text) {
+    if (const std::optional<Currency> c = Currency::fromDecimalText(asciiNumber(text)))
+        return *c;
+    throw ConversionError(text, QStringLiteral("'%1' is out of the range of amounts").arg(text));
 }
 
-QString formatAmount(bool highPrecision, double x) {
-    if (std::isnan(x))
-        return QStringLiteral("NAN");
-    if (std::isinf(x))
-        return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+double roundAmount(double x, int decimals) {
+    const std::optional<Currency> c = Currency::tryFromDouble(x);
+    if (!c)
+        return x;
+    return c->rounded(decimals).toDouble();
+}
 
-    const double r = roundAmount(highPrecision, x);
-    const QString digits = QString::number(std::fabs(r), 'f', decimalsFor(highPrecision));
-    const qsizetype point = digits.indexOf(u'.');
-    const qsizetype wholeLength = point < 0 ? digits.size() : point;
-
+QString formatAmount(Currency x, int decimals) {
+    const Currency::Parts parts = x.roundedParts(decimals);
+    const QString whole = QString::number(parts.whole);
     QString out;
-    out.reserve(digits.size() + digits.size() / 3 + 2);
-    if (r < 0)
+    out.reserve(whole.size() + whole.size() / 3 + Currency::kDecimals + 2);
+    if (parts.negative)
         out.append(u'-');
-    for (qsizetype k = 0; k < wholeLength; ++k) {
-        if (k > 0 && (wholeLength - k) % 3 == 0)
+    for (qsizetype k = 0; k < whole.size(); ++k) {
+        if (k > 0 && (whole.size() - k) % 3 == 0)
             out.append(kThousandSeparator);
-        out.append(digits.at(k));
+        out.append(whole.at(k));
     }
-    if (point >= 0) {
+    const int shown = std::clamp(decimals, 0, Currency::kDecimals);
+    if (shown > 0) {
         out.append(kDecimalSeparator);
-        out.append(QStringView(digits).mid(point + 1));
+        out.append(QString::number(parts.fraction).rightJustified(shown, u'0'));
     }
     return out;
 }
 
-double parseAmount(const QString& text) {
+Currency parseAmount(const QString& text) {
     QString kept;
     for (QChar c : text)
         if (c == u'-' || isAsciiDigit(c) || c == kDecimalSeparator)
             kept.append(c);
     if (kept.isEmpty())
-        return 0.0;
-    return textToFloat(kept);
+        return Currency();
+    return textToCurrency(kept);
 }
 
 int vatRateCode(const QString& text) {
@@ -157,19 +137,21 @@ int vatRateCode(const QString& text) {
         return -10;
     if (text.startsWith(u'B'))
         return -10000;
-    const double code = std::round(textToFloat(text.chopped(text.isEmpty() ? 0 : 1)) * 100.0);
-    if (!(code >= -32768.0 && code <= 32767.0))
+    // The percentage in hundredths is the code.
+    const Currency percent = textToCurrency(text.chopped(text.isEmpty() ? 0 : 1)).rounded(2);
+    const int64_t code = percent.units() / (Currency::kScale / 100);
+    if (code < -32768 || code > 32767)
         throw ConversionError(text, QStringLiteral("'%1' is not a valid VAT rate").arg(text));
     return static_cast<int>(code);
 }
 
-double vatRateFraction(const QString& text) {
+Currency vatRatePercent(const QString& text) {
     // "B" (no rate) is stored as a negative code like the others, and every negative code counts
     // as rate 0; raising here would break pricing on a line whose rate is "brak".
     if (text.startsWith(u'-') || text.startsWith(u'N') || text.startsWith(u'Z') ||
         text.startsWith(u'B'))
-        return 0.0;
-    return textToFloat(text.chopped(text.isEmpty() ? 0 : 1)) * 0.01;
+        return Currency();
+    return textToCurrency(text.chopped(text.isEmpty() ? 0 : 1));
 }
 
 }  // namespace common

@@ -8,7 +8,6 @@ namespace {
 
 QChar fixedDateSeparator;    // set by setDateSeparator; null = follow the system
 QChar currentDateSeparator;  // null until first read
-int currentPriceDecimals = 2;
 
 }  // namespace
 
@@ -33,14 +32,6 @@ QChar dateSeparator() {
 void setDateSeparator(QChar separator) {
     fixedDateSeparator = separator;
     setLocaleFormats();
-}
-
-int priceDecimals() {
-    return currentPriceDecimals;
-}
-
-void setPriceDecimals(int decimals) {
-    currentPriceDecimals = (decimals == 3 || decimals == 4) ? decimals : 2;
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 // between thousands whatever the system says; only the date separator follows the system.
 
 #include <QChar>
+#include <QtGlobal>
 
 namespace common {
 
@@ -25,9 +26,11 @@ void setDateSeparator(QChar separator);
 // a quote or a blank; "." when there is none.
 QChar systemDateSeparator();
 
-// Decimals of goods and line prices: 2, 3 or 4 (default 2). Amounts always have 2 decimals.
-// Any other value counts as 2.
-int priceDecimals();
-void setPriceDecimals(int decimals);
+// Decimals of goods and line prices, as a company's goods options store them: 2, 3 or 4; any
+// other value (a missing option reads as -1) counts as 2. Amounts always have 2 decimals.
+inline constexpr int kDefaultPriceDecimals = 2;
+constexpr int validPriceDecimals(qint64 stored) {
+    return stored == 3 || stored == 4 ? static_cast<int>(stored) : kDefaultPriceDecimals;
+}
 
 }  // namespace common

@@ -48,8 +48,10 @@ bool SettingsStore::readFlagSetting(bool defaultValue, const QString& group,
 
 qint64 SettingsStore::readNumberSetting(const QString& group, const QString& subgroup,
                                         const QString& name) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
-    const QString text = readSetting(group, subgroup, name).trimmed();
+    // Nothing around the digits: no blanks, no plus sign, no line break at the end.
+    static const QRegularExpression wholeNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+")));
+    const QString text = readSetting(group, subgroup, name);
     if (!wholeNumber.match(text).hasMatch())
         return -1;
     bool ok = false;

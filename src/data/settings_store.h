@@ -25,7 +25,7 @@ class SettingsStore {
     // True exactly when the stored text is "Tak" (with case); the default when absent.
     bool readFlagSetting(bool defaultValue, const QString& group, const QString& subgroup,
                          const QString& name);
-    // -1 when absent or not a whole number.
+    // -1 when absent or not a whole number: only digits with an optional leading minus sign.
     qint64 readNumberSetting(const QString& group, const QString& subgroup, const QString& name);
     // A date written by writeDateSetting on any machine: day, month and four-digit year
     // separated by ".", "-" or "/". Invalid when absent or unreadable.

@@ -64,6 +64,23 @@ QString numberText(double v) {
     return QString::number(v, 'g', 15);
 }
 
+int64_t currencyUnits(const FieldDef& def, double value) {
+    if (const auto c = Currency::tryFromDouble(value))
+        return c->units();
+    badNumber(def, numberText(value));
+}
+
+// Read exactly: a double would drop digits of the largest amounts.
+int64_t currencyUnits(const FieldDef& def, const QString& text) {
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (const auto c = Currency::fromDecimalText(t.toStdString()))
+        return c->units();
+    badNumber(def, text);
+}
+
 }  // namespace
 
 Cell emptyCell(FieldType type) {
@@ -103,6 +120,8 @@ Cell cellFromString(const FieldDef& def, const QString& value) {
                 return int64_t{0};
             badNumber(def, value);
         }
+        case FieldType::Currency:
+            return currencyUnits(def, value);
         default:
             return cellFromDouble(def, parseNumber(def, value));
     }
@@ -111,7 +130,7 @@ Cell cellFromString(const FieldDef& def, const QString& value) {
 Cell cellFromInteger(const FieldDef& def, int64_t value) {
     switch (def.type) {
         case FieldType::Currency:
-            return value * Currency::kScale;
+            return Currency::fromWhole(value).units();
         case FieldType::Single:
             return static_cast<double>(static_cast<float>(value));
         case FieldType::DateTime:
@@ -130,7 +149,7 @@ Cell cellFromInteger(const FieldDef& def, int64_t value) {
 Cell cellFromDouble(const FieldDef& def, double value) {
     switch (def.type) {
         case FieldType::Currency:
-            return Currency::fromDouble(value).units();
+            return currencyUnits(def, value);
         case FieldType::Single:
             return static_cast<double>(static_cast<float>(value));
         case FieldType::DateTime:
@@ -204,7 +223,7 @@ QString cellToString(const FieldDef& def, const Cell& c) {
         if (def.type == FieldType::Boolean)
             return *i ? QStringLiteral("True") : QStringLiteral("False");
         if (def.type == FieldType::Currency)
-            return numberText(static_cast<double>(*i) / Currency::kScale);
+            return QString::fromStdString(Currency::fromUnits(*i).toDecimalText());
         return QString::number(*i);
     }
     if (const auto* d = std::get_if<double>(&c))
@@ -228,7 +247,7 @@ double cellToDouble(const FieldDef& def, const Cell& c) {
 int64_t cellToInteger(const FieldDef& def, const Cell& c) {
     if (const auto* i = std::get_if<int64_t>(&c)) {
         if (def.type == FieldType::Currency)
-            return roundToInt64(static_cast<double>(*i) / Currency::kScale);
+            return *i / Currency::kScale + (*i % Currency::kScale) * 2 / Currency::kScale;
         return *i;
     }
     if (const auto* d = std::get_if<double>(&c))
@@ -242,7 +261,7 @@ Currency cellToCurrency(const FieldDef& def, const Cell& c) {
     if (def.type == FieldType::Currency)
         if (const auto* i = std::get_if<int64_t>(&c))
             return Currency::fromUnits(*i);
-    return Currency::fromDouble(cellToDouble(def, c));
+    return Currency::fromUnits(currencyUnits(def, cellToDouble(def, c)));
 }
 
 bool cellToBoolean(const FieldDef& def, const Cell& c) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace common {
 namespace {
 
@@ -61,9 +63,36 @@ TEST(AmountInWords, PlainZlotyAndGrosz) {
          u"miliardów dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt "
          u"dziewięć tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych zero groszy"},
     };
+    for (const auto& c : cases) {
+        const QString expected = QString::fromUtf16(c.expected);
+        EXPECT_EQ(amountInWords(QString(), QString(), false, c.x), expected) << c.x;
+        if (const auto amount = engine::Currency::tryFromDouble(c.x)) {
+            EXPECT_EQ(amountInWords(QString(), QString(), false, *amount), expected) << c.x;
+        }
+    }
+}
+
+// The minus is written first, then the words of the amount without it.
+TEST(AmountInWords, TooLargeKeepsItsSign) {
+    const WordsCase cases[] = {
+        {1e15, u"za duża liczba"},
+        {-1e15, u"minus za duża liczba"},
+        {-1e300, u"minus za duża liczba"},
+        {-std::numeric_limits<double>::infinity(), u"minus za duża liczba"},
+        {std::numeric_limits<double>::infinity(), u"za duża liczba"},
+        {std::numeric_limits<double>::quiet_NaN(), u"za duża liczba"},
+    };
     for (const auto& c : cases)
         EXPECT_EQ(amountInWords(QString(), QString(), false, c.x), QString::fromUtf16(c.expected))
             << c.x;
+}
+
+TEST(AmountInWords, LargestAmounts) {
+    EXPECT_EQ(amountInWords(QString(), QString(), false, engine::Currency::smallest()),
+              QString::fromUtf16(
+                  u"minus dziewięćset dwadzieścia dwa biliony trzysta trzydzieści siedem "
+                  u"miliardów dwieście trzy miliony sześćset osiemdziesiąt pięć tysięcy czterysta "
+                  u"siedemdziesiąt siedem złotych pięćdziesiąt osiem groszy"));
 }
 
 TEST(AmountInWords, CurrencyOptions) {
@@ -100,7 +129,10 @@ TEST(CodedAmount, DigitCodes) {
         {1.005, u"jed*zł*zer*jed*gr"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(codedAmount(c.x), QString::fromUtf16(c.expected)) << c.x;
+        EXPECT_EQ(codedAmount(engine::Currency::fromDouble(c.x)), QString::fromUtf16(c.expected))
+            << c.x;
+    EXPECT_EQ(codedAmount(engine::Currency::fromUnits(-125000)),
+              QString::fromUtf16(u"-jed*dwa*zł*pie*zer*gr"));
 }
 
 }  // namespace

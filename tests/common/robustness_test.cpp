@@ -84,7 +84,7 @@ TEST(Robustness, TextsNeverEscapeAsOtherErrors) {
             onlyConversionError("parseAmount", t, [&] { parseAmount(t); });
             onlyConversionError("textToFloat", t, [&] { textToFloat(t); });
             onlyConversionError("vatRateCode", t, [&] { vatRateCode(t); });
-            onlyConversionError("vatRateFraction", t, [&] { vatRateFraction(t); });
+            onlyConversionError("vatRatePercent", t, [&] { vatRatePercent(t); });
             onlyConversionError("parseDate", t, [&] { parseDate(t); });
             onlyConversionError("parseDateWord", t, [&] { parseDateWord(t); });
 
@@ -141,16 +141,11 @@ TEST(Robustness, NumbersNeverRaise) {
         -0.0,
     };
     for (int decimals : {2, 3, 4}) {
-        setPriceDecimals(decimals);
         for (double x : values) {
             EXPECT_NO_THROW({
-                roundAmount(false, x);
-                roundAmount(true, x);
-                formatAmount(false, x);
-                formatAmount(true, x);
+                roundAmount(x, decimals);
                 amountInWords(QString(), QString(), false, x);
                 amountInWords(QStringLiteral("EUR"), QStringLiteral("ct"), true, x);
-                codedAmount(x);
                 dateOf(x);
                 timeOf(x);
                 formatDate(x);
@@ -173,12 +168,27 @@ TEST(Robustness, NumbersNeverRaise) {
 }
 
 TEST(Robustness, NonFiniteAmountsAreNamed) {
-    EXPECT_EQ(formatAmount(false, std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NAN"));
-    EXPECT_EQ(formatAmount(false, -std::numeric_limits<double>::infinity()),
-              QStringLiteral("-INF"));
     EXPECT_EQ(amountInWords(QString(), QString(), false, std::numeric_limits<double>::infinity()),
               QStringLiteral("za duża liczba"));
-    EXPECT_EQ(codedAmount(std::numeric_limits<double>::quiet_NaN()), QString());
+    EXPECT_EQ(amountInWords(QString(), QString(), false, std::numeric_limits<double>::quiet_NaN()),
+              QStringLiteral("za duża liczba"));
+}
+
+// Writing an amount out never raises, also where rounding it goes past the largest amount.
+TEST(Robustness, AmountsAtTheEndsOfTheRangeNeverRaise) {
+    const Currency values[] = {Currency::largest(), Currency::smallest(),
+                               Currency::fromUnits(std::numeric_limits<int64_t>::min()),
+                               Currency::fromUnits(-1), Currency()};
+    for (const Currency x : values) {
+        for (int decimals : {-1, 0, 2, 3, 4, 5}) {
+            EXPECT_NO_THROW(formatAmount(x, decimals)) << x.toDecimalText() << " " << decimals;
+        }
+        EXPECT_NO_THROW({
+            amountInWords(QString(), QString(), false, x);
+            amountInWords(QStringLiteral("EUR"), QStringLiteral("ct"), true, x);
+            codedAmount(x);
+        }) << x.toDecimalText();
+    }
 }
 
 }  // namespace

@@ -8,17 +8,13 @@ namespace common::testing {
 
 class SettingsGuard {
   public:
-    SettingsGuard() : priceDecimals_(priceDecimals()) {}
+    SettingsGuard() = default;
     ~SettingsGuard() {
-        setPriceDecimals(priceDecimals_);
         setDateSeparator(QChar());
         setToday(QDate());
     }
     SettingsGuard(const SettingsGuard&) = delete;
     SettingsGuard& operator=(const SettingsGuard&) = delete;
-
-  private:
-    int priceDecimals_;
 };
 
 }  // namespace common::testing

@@ -56,8 +56,24 @@ TEST_F(SettingsStoreTest, ValueEncodings) {
         qint64 number;
     };
     const Case cases[] = {
-        {"Tak", true, -1}, {"TAK", false, -1}, {"tak", false, -1}, {"Nie", false, -1},
-        {"12", false, 12}, {"-7", false, -7},  {"12a", false, -1}, {"", false, -1},
+        {"Tak", true, -1},
+        {"TAK", false, -1},
+        {"tak", false, -1},
+        {"Nie", false, -1},
+        {"12", false, 12},
+        {"-7", false, -7},
+        {"12a", false, -1},
+        {"", false, -1},
+        // A whole number is digits with an optional leading minus sign and nothing else.
+        {" 12", false, -1},
+        {"12 ", false, -1},
+        {"+12", false, -1},
+        {"12\n", false, -1},
+        {"1 2", false, -1},
+        {"-", false, -1},
+        {"--1", false, -1},
+        {"007", false, 7},
+        {"99999999999999999999", false, -1},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(store_->writeSetting("G", "S", "N", c.stored));

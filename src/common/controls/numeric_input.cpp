@@ -64,6 +64,14 @@ void TNumInp::setValue(double value) {
         emit valueChanged(value_);
 }
 
+engine::Currency TNumInp::money() const {
+    if (const auto money = engine::Currency::tryFromDouble(value_))
+        return *money;
+    const QString shown = formattedValue();
+    throw common::ConversionError(shown,
+                                  QStringLiteral("'%1' is out of the range of amounts").arg(shown));
+}
+
 void TNumInp::setRange(double minimum, double maximum) {
     minimum_ = minimum;
     maximum_ = maximum;

@@ -8,6 +8,7 @@
 
 #include "common/controls/numeric_format.h"
 #include "common/controls/numeric_typing.h"
+#include "engine/currency.h"
 
 namespace controls {
 
@@ -16,15 +17,20 @@ class TNumInp : public QLineEdit {
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
 
   public:
-    // The defaults are the usual amount field: -1e20 to 1e20 enforced, 13 characters with
-    // 2 decimals, thousands separated, zero shown empty, right-aligned, Enter moves on, entering
-    // selects the text.
+    // The defaults are the usual amount field: the range of Currency enforced, 13 characters
+    // with 2 decimals, thousands separated, zero shown empty, right-aligned, Enter moves on,
+    // entering selects the text.
     explicit TNumInp(QWidget* parent = nullptr);
 
     // The accepted number. Typing does not change it; leaving the field (or validateAndLeave)
     // does. Setting it formats the text even when it does not change.
     double value() const { return value_; }
     void setValue(double value);
+    // The value as an amount, price, quantity or percentage: the decimal the field shows, read
+    // exactly. Throws common::ConversionError when the value lies beyond what Currency holds
+    // (only with validate() off or a range wider than the default).
+    engine::Currency money() const;
+    void setMoney(engine::Currency money) { setValue(money.toDouble()); }
 
     double minimum() const { return minimum_; }
     double maximum() const { return maximum_; }
@@ -91,8 +97,8 @@ class TNumInp : public QLineEdit {
     void returnFocusLater(const QString& message);
 
     double value_ = 0.0;
-    double minimum_ = -1e20;
-    double maximum_ = 1e20;
+    double minimum_ = -engine::Currency::kLargestDouble;
+    double maximum_ = engine::Currency::kLargestDouble;
     bool validate_ = true;
     TypingLimits limits_;
     NumericType type_ = NumericType::Number;

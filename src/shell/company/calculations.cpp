@@ -8,14 +8,6 @@ namespace {
 
 const QChar kBlank{u' '};
 
-Currency amount(double value) {
-    return Currency::fromDouble(common::roundAmount(false, value));
-}
-
-Currency price(double value) {
-    return Currency::fromDouble(common::roundAmount(true, value));
-}
-
 }  // namespace
 
 QString salesDispNumer(const QString& kind, const QString& numer, qint64 magazyn, bool lookupForm) {
@@ -58,43 +50,39 @@ Balance balanceOf(Currency gross, Currency paid) {
 
 LineValues lineValues(Currency quantity, Currency unitPrice, qint64 vatCode,
                       const QString& grossFlag) {
-    const double rate = vatCode < 0 ? 0.0 : static_cast<double>(vatCode) / 100.0;
-    const double factor = 1.0 + rate / 100.0;
-    const double v = common::roundAmount(false, quantity.toDouble() * unitPrice.toDouble());
+    const Currency value = quantity.times(unitPrice, Currency::kAmountDecimals);
     if (grossFlag.startsWith(u'T'))
-        return {amount(v / factor), Currency::fromDouble(v)};
-    return {Currency::fromDouble(v), amount(v * factor)};
+        return {value.netFromGross(vatCode), value};
+    return {value, value.grossFromNet(vatCode)};
 }
 
-double percentOfText(const QString& text) {
+Currency percentOfText(const QString& text) {
     QString number = text.trimmed();
     if (number.endsWith(u'%'))
         number.chop(1);
     // Written with the decimal comma; a point from elsewhere means the same.
     number.replace(u'.', u',');
-    return common::textToFloat(number);
+    return common::textToCurrency(number);
 }
 
 RateDisplay rateDisplay(const QString& stawka, const QString& wartosc) {
     const QString name = stawka.trimmed();
     if (name == u"ZW")
-        return {QStringLiteral("ZW"), 0};
+        return {QStringLiteral("ZW"), Currency()};
     if (name.toUpper() == u"NP")
-        return {QStringLiteral("NP"), 0};
+        return {QStringLiteral("NP"), Currency()};
     return {wartosc, percentOfText(wartosc)};
 }
 
 GoodsPrices goodsPrices(const GoodsPriceInput& in) {
     GoodsPrices out;
-    const double purchase = in.purchasePrice.toDouble();
-    const double vatFactor = 1.0 + in.vatPercent / 100.0;
     for (size_t level = 0; level < 3; ++level) {
         const auto& margin = in.marginPercents[level];
-        out.netPrices[level] =
-            margin ? price(purchase * (1.0 + *margin / 100.0)) : in.storedNetPrices[level];
-        out.grossPrices[level] = price(out.netPrices[level].toDouble() * vatFactor);
+        out.netPrices[level] = margin ? in.purchasePrice.plusPercent(*margin, in.priceDecimals)
+                                      : in.storedNetPrices[level];
+        out.grossPrices[level] = out.netPrices[level].plusPercent(in.vatPercent, in.priceDecimals);
     }
-    out.purchaseGross = price(purchase * vatFactor);
+    out.purchaseGross = in.purchasePrice.plusPercent(in.vatPercent, in.priceDecimals);
     return out;
 }
 
@@ -197,7 +185,7 @@ qint64 warehouseDocumentKod(qint64 kodFaktury) {
 }
 
 Currency stocktakingValue(Currency price, Currency countedQuantity) {
-    return amount(price.toDouble() * countedQuantity.toDouble());
+    return price.times(countedQuantity, Currency::kAmountDecimals);
 }
 
 }  // namespace shell::company

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "common/formats.h"
 #include "engine/currency.h"
 #include "engine/datetime.h"
 
@@ -57,23 +58,25 @@ LineValues lineValues(Currency quantity, Currency unitPrice, qint64 vatCode,
 
 // The number in a percentage text such as "23%" or "12,5%". Throws common::ConversionError when
 // it does not read.
-double percentOfText(const QString& text);
+Currency percentOfText(const QString& text);
 
 // A VAT rate record as the goods list shows it: "ZW" and "NP" by their names, with no per cent;
 // every other rate by its value text and the per cent in it.
 struct RateDisplay {
     QString text;
-    double percent = 0;
+    Currency percent;
 };
 RateDisplay rateDisplay(const QString& stawka, const QString& wartosc);
 
 // The effective prices of a goods item. A level with a margin takes its net price from the
 // purchase price and the margin; without a margin (std::nullopt) its stored net price stands.
+// Computed prices are rounded to the company's price decimals.
 struct GoodsPriceInput {
     Currency purchasePrice;
     std::array<Currency, 3> storedNetPrices;
-    std::array<std::optional<double>, 3> marginPercents;
-    double vatPercent = 0;
+    std::array<std::optional<Currency>, 3> marginPercents;
+    Currency vatPercent;
+    int priceDecimals = common::kDefaultPriceDecimals;
 };
 struct GoodsPrices {
     std::array<Currency, 3> netPrices;

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "data/schema.h"
+#include "data/settings_store.h"
 #include "engine/error.h"
 #include "shell/company/calculations.h"
+#include "shell/company/price_decimals.h"
 #include "shell/company/table_upgrades.h"
 
 namespace shell::company {
@@ -359,7 +361,7 @@ void CompanyData::calcTowary(Table& t) {
         if (margin == 0)
             continue;
         // A margin that no longer exists counts as 0 %.
-        in.marginPercents[i] = 0.0;
+        in.marginPercents[i] = Currency();
         if (marzeCalc_.findKey({margin})) {
             marginNames[i] = text(marzeCalc_, QStringLiteral("Nazwa"));
             in.marginPercents[i] = percentOfText(text(marzeCalc_, QStringLiteral("Wartosc")));
@@ -370,6 +372,7 @@ void CompanyData::calcTowary(Table& t) {
         rate = rateDisplay(text(stawkiCalc_, QStringLiteral("Stawka")),
                            text(stawkiCalc_, QStringLiteral("Wartosc")));
     in.vatPercent = rate.percent;
+    in.priceDecimals = priceDecimals_;
     const GoodsPrices prices = goodsPrices(in);
 
     Currency stock, reserved;
@@ -482,6 +485,8 @@ bool CompanyData::openCompanyTables() {
     upgradeLog_.clear();
     try {
         TableOpcje.open();
+        data::SettingsStore options(TableOpcje);
+        setPriceDecimals(readPriceDecimals(options));
         openUpgrading(TableFirmy);
         TableFirmyBis.open();
         TableFirmyLook.open();

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "common/formats.h"
 #include "engine/database.h"
 #include "engine/table.h"
 #include "shell/company/write_helpers.h"
@@ -47,6 +48,10 @@ class CompanyData {
 
     // Transactions and record probes on the company database.
     WriteHelper& writer() { return writer_; }
+
+    // Decimals of goods and line prices (2, 3 or 4), from the goods options as the company opens.
+    int priceDecimals() const { return priceDecimals_; }
+    void setPriceDecimals(int decimals) { priceDecimals_ = common::validPriceDecimals(decimals); }
 
     // The discount column (RabatC) of sales and warehouse lines, as the line editing shows it;
     // empty until set.
@@ -142,6 +147,7 @@ class CompanyData {
 
     QStringList upgradeLog_;
     std::function<QString(engine::Table&)> lineDiscountText_;
+    int priceDecimals_ = common::kDefaultPriceDecimals;
     WriteHelper writer_;
 };
 

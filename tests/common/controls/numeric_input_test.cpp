@@ -12,6 +12,7 @@
 #include "qstring_printer.h"
 
 #include "common/controls/beep.h"
+#include "common/conversion_error.h"
 #include "shell/messages.h"
 
 namespace controls {
@@ -199,6 +200,39 @@ TEST_F(NumInpTest, NegativeValuesTakeTheirColour) {
     EXPECT_EQ(field->palette().color(QPalette::Inactive, QPalette::Text), QColor(Qt::red));
     field->setValue(5);
     EXPECT_EQ(field->palette().color(QPalette::Active, QPalette::Text), normal);
+}
+
+// The default range is what an amount can hold, so every accepted number is an amount.
+TEST_F(NumInpTest, DefaultRangeFitsTheMoneyType) {
+    TNumInp field;
+    field.setDigits(30);
+    EXPECT_EQ(field.maximum(), engine::Currency::kLargestDouble);
+    EXPECT_EQ(field.minimum(), -engine::Currency::kLargestDouble);
+    for (const char16_t* text : {u"1E20", u"-1E20", u"1E15", u"922337203685478"}) {
+        field.setText(q(text));
+        EXPECT_FALSE(field.validateAndLeave()) << q(text).toStdString();
+    }
+    field.setText(q(u"-922337203685477"));
+    ASSERT_TRUE(field.validateAndLeave());
+    EXPECT_EQ(field.money(), engine::Currency::fromWhole(-922337203685477));
+}
+
+TEST_F(NumInpTest, MoneyIsTheDecimalTheFieldShows) {
+    TNumInp field;
+    field.setDecimals(4);
+    field.setMoney(engine::Currency::fromUnits(26750));
+    EXPECT_EQ(field.text(), q(u"2,6750"));
+    EXPECT_EQ(field.money(), engine::Currency::fromUnits(26750));
+
+    field.setText(q(u"1 234 567,0001"));
+    ASSERT_TRUE(field.validateAndLeave());
+    EXPECT_EQ(field.money(), engine::Currency::fromUnits(12345670001));
+
+    // Only a field whose range is off can take a number no amount holds.
+    field.setValidate(false);
+    field.setText(q(u"1E20"));
+    ASSERT_TRUE(field.validateAndLeave());
+    EXPECT_THROW(field.money(), common::ConversionError);
 }
 
 TEST_F(NumInpTest, LeavingReadsTheText) {

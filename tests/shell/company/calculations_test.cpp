@@ -4,7 +4,6 @@
 
 #include "common/conversion_error.h"
 #include "common/formats.h"
-#include "common/settings_guard.h"
 #include "engine/datetime.h"
 #include "shell/company/calculations.h"
 
@@ -113,19 +112,19 @@ TEST(Calculations, RatesAndMarginTexts) {
     for (const Case& c : cases) {
         const RateDisplay r = rateDisplay(c.stawka, c.wartosc);
         EXPECT_EQ(r.text, c.text) << c.stawka.toStdString();
-        EXPECT_DOUBLE_EQ(r.percent, c.percent) << c.stawka.toStdString();
+        EXPECT_EQ(r.percent, money(c.percent)) << c.stawka.toStdString();
     }
-    EXPECT_DOUBLE_EQ(percentOfText("12.5%"), 12.5);
+    EXPECT_EQ(percentOfText("12.5%"), money(12.5));
+    EXPECT_EQ(percentOfText(" 33,3333% "), money(33.3333));
     EXPECT_THROW(percentOfText("abc%"), common::ConversionError);
 }
 
 TEST(Calculations, GoodsPricesUsePriceRounding) {
-    common::testing::SettingsGuard guard;
     GoodsPriceInput in;
     in.purchasePrice = money(10);
     in.storedNetPrices = {money(99), money(11.11), money(99)};
-    in.marginPercents = {25.0, std::nullopt, 0.0};
-    in.vatPercent = 23;
+    in.marginPercents = {money(25), std::nullopt, Currency()};
+    in.vatPercent = money(23);
 
     GoodsPrices p = goodsPrices(in);
     EXPECT_EQ(p.netPrices[0], money(12.50));    // from the margin, not the stored 99
@@ -137,12 +136,28 @@ TEST(Calculations, GoodsPricesUsePriceRounding) {
     EXPECT_EQ(p.purchaseGross, money(12.30));
 
     // With three price decimals 12.345 stays, where amounts would round to 12.35.
-    common::setPriceDecimals(3);
-    in.marginPercents = {23.45, std::nullopt, std::nullopt};
-    in.vatPercent = 0;
+    in.priceDecimals = 3;
+    in.marginPercents = {money(23.45), std::nullopt, std::nullopt};
+    in.vatPercent = Currency();
     p = goodsPrices(in);
     EXPECT_EQ(p.netPrices[0], money(12.345));
     EXPECT_EQ(p.grossPrices[0], money(12.345));
+
+    // A margin of 20 % on 10.00 at 23 %: 12.00 net, 14.76 gross. With four decimals a price
+    // keeps them all: 1.2345 net at 23 % is 1.518435 gross.
+    in.priceDecimals = 2;
+    in.marginPercents = {money(20), std::nullopt, std::nullopt};
+    in.vatPercent = money(23);
+    p = goodsPrices(in);
+    EXPECT_EQ(p.netPrices[0], money(12));
+    EXPECT_EQ(p.grossPrices[0], money(14.76));
+    in.priceDecimals = 4;
+    in.purchasePrice = money(1.2345);
+    in.marginPercents = {Currency(), std::nullopt, std::nullopt};
+    p = goodsPrices(in);
+    EXPECT_EQ(p.netPrices[0], money(1.2345));
+    EXPECT_EQ(p.grossPrices[0], money(1.5184));
+    EXPECT_EQ(p.purchaseGross, money(1.5184));
 }
 
 TEST(Calculations, AvailableStockIsNeverNegative) {
@@ -211,4 +226,10 @@ TEST(Calculations, CounterpartyCashAndTransferTexts) {
 TEST(Calculations, StocktakingValueIsRoundedToGrosze) {
     EXPECT_EQ(stocktakingValue(money(3.335), money(1)), money(3.34));
     EXPECT_EQ(stocktakingValue(money(2.5), money(1.5)), money(3.75));
+    // 1.0001 × 10.005 = 10.0060005 and -2.675 × 1: exact, never the binary neighbour.
+    EXPECT_EQ(stocktakingValue(money(10.005), money(1.0001)), money(10.01));
+    EXPECT_EQ(stocktakingValue(money(-2.675), money(1)), money(-2.68));
+    // The largest stock values stay exact where a double would lose the grosze.
+    EXPECT_EQ(stocktakingValue(money(9999999.99), money(9999999)),
+              Currency::fromDecimalText("99999989900000.01"));
 }

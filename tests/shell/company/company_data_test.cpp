@@ -326,6 +326,44 @@ TEST_F(CompanyDataTest, GoodsShowPricesAndStockOfTheFirstWarehouse) {
     EXPECT_EQ(currencyOf(t, "DostepC"), money(5));
 }
 
+// The goods list prices to the decimals the company's goods options name.
+TEST_F(CompanyDataTest, PricesTakeTheCompanysPriceDecimals) {
+    const struct {
+        const char* stored;  // nullptr: the option is missing
+        int decimals;
+        Currency net, gross;
+    } cases[] = {
+        {nullptr, 2, money(12.35), money(15.19)}, {"3", 3, money(12.345), money(15.184)},
+        {"4", 4, money(12.345), money(15.1844)},  {"5", 2, money(12.35), money(15.19)},
+        {" 3", 2, money(12.35), money(15.19)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        newFolder();
+        createCompany();
+        if (c.stored)
+            add("opcjef", {{"Grupa", "Towary"},
+                           {"Podgrupa", "Wprowadzanie"},
+                           {"Nazwa", "IleCyfr"},
+                           {"Wartosc", c.stored}});
+        add("marze", {{"Nazwa", "M"}, {"Wartosc", "23,45%"}});
+        add("stawki", {{"Stawka", "23"}, {"Wartosc", "23%"}});
+        add("towary", {{"Symbol", "A"},
+                       {"Numer", 1},
+                       {"Last", true},
+                       {"CenaZakupu", 10.0},
+                       {"MarzaA", 1},
+                       {"StawkaVAT", 1}});
+
+        CompanyData company(path());
+        ASSERT_TRUE(company.openCompanyTables());
+        EXPECT_EQ(company.priceDecimals(), c.decimals);
+        company.TableTowary.first();
+        EXPECT_EQ(currencyOf(company.TableTowary, "CenaSprzedMA"), c.net);
+        EXPECT_EQ(currencyOf(company.TableTowary, "CenaBruttoA"), c.gross);
+    }
+}
+
 TEST_F(CompanyDataTest, PaymentLinesNameTheirDocuments) {
     createCompany();
     add("faktury", {{"RodzajDok", "F"},
