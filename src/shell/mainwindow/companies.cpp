@@ -18,7 +18,8 @@ const QString kBadFolderName = QStringLiteral(
     "Wpisz jeszcze raz inną nazwę.");
 
 bool sameFolder(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty()) return false;
+    if (a.isEmpty() || b.isEmpty())
+        return false;
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath())
                .compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), Qt::CaseInsensitive) == 0;
 }
@@ -44,13 +45,17 @@ QString findCompanyFolder(const QString& programFolder, const QString& symbol) {
 
 bool isAcceptableCompanySymbol(const QString& symbol) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    if (symbol.isEmpty()) return false;
+    if (symbol.isEmpty())
+        return false;
     bool onlyDots = true;
     for (QChar c : symbol) {
-        if (c.unicode() < 32 || c.unicode() == 127 || forbidden.contains(c)) return false;
-        if (c != QLatin1Char('.')) onlyDots = false;
+        if (c.unicode() < 32 || c.unicode() == 127 || forbidden.contains(c))
+            return false;
+        if (c != QLatin1Char('.'))
+            onlyDots = false;
     }
-    if (onlyDots) return false;
+    if (onlyDots)
+        return false;
     const QChar last = symbol.back();
     return last != QLatin1Char('.') && last != QLatin1Char(' ');
 }
@@ -59,27 +64,33 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
                              const QString& openCompanyFolder, bool fromMenu,
                              const data::TableCreator& create) {
     using Result = AddCompanyOutcome::Result;
-    if (common::isBlank(symbol)) return {Result::EmptySymbol, QStringLiteral("Brak nazwy firmy.")};
+    if (common::isBlank(symbol))
+        return {Result::EmptySymbol, QStringLiteral("Brak nazwy firmy.")};
 
     // The symbol becomes a folder name; anything that could reach outside DANE is refused as
     // the file system would refuse a bad name.
-    if (!isAcceptableCompanySymbol(symbol)) return {Result::BadFolderName, kBadFolderName};
+    if (!isAcceptableCompanySymbol(symbol))
+        return {Result::BadFolderName, kBadFolderName};
 
     const QString data = dataFolder(programFolder);
-    if (!QDir().mkpath(data)) return {Result::BadFolderName, kBadFolderName};
+    if (!QDir().mkpath(data))
+        return {Result::BadFolderName, kBadFolderName};
 
     QString folder = findCompanyFolder(programFolder, symbol);
     if (!folder.isEmpty()) {
         if (sameFolder(folder, openCompanyFolder))
-            return {Result::ExistsAndOpen, QStringLiteral("Firma o nazwie %1 już istnieje i jest obecnie "
-                                                          "wybrana.")
-                                               .arg(symbol)};
+            return {Result::ExistsAndOpen,
+                    QStringLiteral("Firma o nazwie %1 już istnieje i jest obecnie "
+                                   "wybrana.")
+                        .arg(symbol)};
         if (data::companyDatabasePresent(folder))
             return {Result::Exists, QStringLiteral("Firma o nazwie %1 już istnieje.").arg(symbol)};
-        if (!QFileInfo(folder).isDir()) return {Result::BadFolderName, kBadFolderName};
+        if (!QFileInfo(folder).isDir())
+            return {Result::BadFolderName, kBadFolderName};
     } else {
         folder = QDir(data).filePath(symbol);
-        if (!QDir().mkdir(folder)) return {Result::BadFolderName, kBadFolderName};
+        if (!QDir().mkdir(folder))
+            return {Result::BadFolderName, kBadFolderName};
     }
 
     // A company reported as created must really have all its tables.
@@ -90,7 +101,8 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
     } catch (const engine::Error&) {
         missing << QStringLiteral("*");
     }
-    if (!missing.isEmpty()) return {Result::TablesFailed, company::kUnexpectedDbErrorMessage};
+    if (!missing.isEmpty())
+        return {Result::TablesFailed, company::kUnexpectedDbErrorMessage};
 
     QString message = QStringLiteral("Firma %1 została założona.").arg(symbol);
     if (fromMenu)

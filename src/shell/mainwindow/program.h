@@ -25,7 +25,7 @@ class CompanyData;
 
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Program(const QString& programFolder, QObject* parent = nullptr);
     ~Program() override;
 
@@ -59,11 +59,11 @@ public:
     void setNumberingWindow(std::function<void()> open) { numberingWindow_ = std::move(open); }
     void setSetupWizard(std::function<void()> run) { setupWizard_ = std::move(run); }
 
-signals:
+  signals:
     void companyOpened();
     void companyClosed();
 
-private:
+  private:
     void recoverInterruptedChanges();
     bool openUsers();
     bool enterAdministrator();

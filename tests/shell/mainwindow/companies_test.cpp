@@ -15,7 +15,8 @@ TEST(Companies, SymbolsThatCouldEscapeTheDataFolderAreRefused) {
     for (const char* bad : {".", "..", "../X", "..\\X", "a/b", "A:", "x*", "q?", "\"q\"", "a<b",
                             "a|b", "dot.", "blank ", "tab\t"})
         EXPECT_FALSE(shell::isAcceptableCompanySymbol(QString::fromUtf8(bad))) << bad;
-    for (const QString& good : {u"ABC"_qs, u"Firma 2"_qs, u"Łódź-Bałuty"_qs, u".hidden"_qs, u"a.b"_qs})
+    for (const QString& good :
+         {u"ABC"_qs, u"Firma 2"_qs, u"Łódź-Bałuty"_qs, u".hidden"_qs, u"a.b"_qs})
         EXPECT_TRUE(shell::isAcceptableCompanySymbol(good)) << good.toStdString();
 
     QTemporaryDir dir;
@@ -31,8 +32,9 @@ TEST(Companies, AddCreatesTheFolderWithAllTablesAndTellsAboutExistingOnes) {
 
     auto created = shell::addCompany(dir.path(), "Abc", {}, true);
     EXPECT_EQ(created.result, Result::Created);
-    EXPECT_EQ(created.message, u"Firma Abc została założona.\rMożna ją wybrać klikając na pozycji "
-                               "'Wybierz firmę' w menu Administracja."_qs);
+    EXPECT_EQ(created.message,
+              u"Firma Abc została założona.\rMożna ją wybrać klikając na pozycji "
+              "'Wybierz firmę' w menu Administracja."_qs);
     const QString folder = shell::findCompanyFolder(dir.path(), "ABC");  // case ignored
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(data::companyDatabasePresent(folder));
@@ -55,11 +57,13 @@ TEST(Companies, CompanyWhoseTablesFailIsNotReportedAsCreated) {
     QTemporaryDir dir;
     const auto outcome = shell::addCompany(
         dir.path(), "X", {}, false, [](engine::Database& db, const engine::TableDef& def) {
-            if (def.name == "opcjef") throw engine::Error(engine::Error::Code::Io, "disk full");
+            if (def.name == "opcjef")
+                throw engine::Error(engine::Error::Code::Io, "disk full");
             db.createTable(def);
         });
     EXPECT_EQ(outcome.result, Result::TablesFailed);
-    EXPECT_EQ(outcome.message, u"W czasie dostępu do bazy danych wystąpił niespodziewany błąd. "
-                               "Program należy zakończyć i uruchomić ponownie."_qs);
+    EXPECT_EQ(outcome.message,
+              u"W czasie dostępu do bazy danych wystąpił niespodziewany błąd. "
+              "Program należy zakończyć i uruchomić ponownie."_qs);
     EXPECT_FALSE(outcome.message.contains(u"została założona"_qs));
 }

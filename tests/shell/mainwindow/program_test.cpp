@@ -5,9 +5,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@
 #include "common/dates.h"
 #include "data/company_database.h"
 #include "data/settings_store.h"
-#include "engine/table.h"
 #include "engine/database.h"
+#include "engine/table.h"
 #include "platform/machine_settings.h"
 #include "shell/dialogs/input_dialog.h"
 #include "shell/mainwindow/companies.h"
@@ -48,7 +48,8 @@ void typeAndEnter(const QString& text) {
 
 void pressEnterOnNext(std::function<void()> then = {}) {
     onNextModal([then](QWidget* w) {
-        if (then) then();
+        if (then)
+            then();
         QTest::keyClick(w, Qt::Key_Return);
     });
 }
@@ -57,7 +58,8 @@ void pressEnterOnNext(std::function<void()> then = {}) {
 void addUser(const QString& folder, const QString& ident, const QString& password,
              const QStringList& refusedRights = {}) {
     engine::Database db(data::usersDatabasePath(folder));
-    if (!db.tableExists("uzytkowf")) data::createUsersTable(db);
+    if (!db.tableExists("uzytkowf"))
+        data::createUsersTable(db);
     shell::UserSession session(db);
     shell::UserDraft draft;
     draft.name = ident + " Kowalski";
@@ -71,7 +73,8 @@ void addUser(const QString& folder, const QString& ident, const QString& passwor
 
 // Answers the log-in dialog once for each password, in turn.
 void answerLogIn(QStringList passwords) {
-    if (passwords.isEmpty()) return;
+    if (passwords.isEmpty())
+        return;
     onNextModal([passwords](QWidget* w) mutable {
         auto* login = qobject_cast<shell::LogInDialog*>(w);
         ASSERT_NE(login, nullptr);
@@ -82,7 +85,7 @@ void answerLogIn(QStringList passwords) {
 }
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     QString folder() const { return dir_.path(); }
     QTemporaryDir dir_;
     shell::ScriptedMessages messages_;
@@ -134,7 +137,8 @@ TEST_F(ProgramTest, LeavingTheAdministratorOutEndsAndLeavesNoUsersBehind) {
     });
     EXPECT_FALSE(program.start());
     EXPECT_EQ(messages_.shown.size(), 2);
-    EXPECT_TRUE(messages_.last().startsWith(u"Bez danych Administratora program nie będzie działał."_qs));
+    EXPECT_TRUE(
+        messages_.last().startsWith(u"Bez danych Administratora program nie będzie działał."_qs));
     EXPECT_FALSE(QFile::exists(data::usersDatabasePath(folder())));
 }
 
@@ -158,7 +162,8 @@ TEST_F(ProgramTest, ChoosingCompaniesAndTheirMessages) {
     addUser(folder(), "admin", "dobre");
     platform::MachineSettings machine(folder());
     machine.writeValue("Database", "TRUE");
-    for (const char* symbol : {"Alfa", "Beta"}) shell::addCompany(folder(), symbol, {}, false);
+    for (const char* symbol : {"Alfa", "Beta"})
+        shell::addCompany(folder(), symbol, {}, false);
     machine.writeValue("Firma", "beta");
     machine.writeValue(u"PytajKtóraFirma"_qs, "Nie");  // the last company opens at once
 
@@ -209,8 +214,8 @@ TEST_F(ProgramTest, CompanyWhoseTablesDoNotOpenLeavesNoneOpen) {
 
 TEST_F(ProgramTest, RightsShapeTheMenuAndEndOfWorkAsks) {
     addUser(folder(), "admin", "dobre");
-    addUser(folder(), "jan", "janek", {"Dodawanie_firm", "Archiwizacja_danych", "Przeglad_przelew",
-                                       "Zmiana_opcji"});
+    addUser(folder(), "jan", "janek",
+            {"Dodawanie_firm", "Archiwizacja_danych", "Przeglad_przelew", "Zmiana_opcji"});
     platform::MachineSettings machine(folder());
     machine.writeValue("Database", "TRUE");
     machine.writeValue(u"Użytkownik"_qs, "jan");
@@ -246,8 +251,7 @@ TEST_F(ProgramTest, InterruptedChangeIsReportedBeforeTheLogIn) {
     platform::MachineSettings(folder()).writeValue("Database", "TRUE");
     shell::addCompany(folder(), "Alfa", {}, false);
     // A journal nobody holds: a run stopped inside a change that never reached its commit.
-    const QString companyDb =
-        data::companyDatabasePath(shell::findCompanyFolder(folder(), "Alfa"));
+    const QString companyDb = data::companyDatabasePath(shell::findCompanyFolder(folder(), "Alfa"));
     QFile journal(engine::journalPathOf(companyDb));
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
     journal.write("0123456789abcdef");
@@ -257,7 +261,8 @@ TEST_F(ProgramTest, InterruptedChangeIsReportedBeforeTheLogIn) {
     QStringList shown;
     onNextModal([&shown](QWidget* w) {
         EXPECT_EQ(w->objectName(), "JournalForm");
-        for (QLabel* label : w->findChildren<QLabel*>()) shown << label->text();
+        for (QLabel* label : w->findChildren<QLabel*>())
+            shown << label->text();
         answerLogIn({"dobre"});
         QTest::keyClick(w, Qt::Key_Return);
     });
@@ -279,14 +284,17 @@ TEST_F(ProgramTest, FirstOpeningInANewYearOffersTheNumberingWindow) {
         engine::Table opcje(db, "opcjef");
         opcje.open();
         data::SettingsStore store(opcje);
-        for (int i = 0; i < 30; ++i) store.writeSetting("Test", "Klucze", QString::number(i), "x");
-        if (!lastDate.isEmpty()) store.writeSetting("Rolvan", u"Ogólne"_qs, "Ostatnia data", lastDate);
+        for (int i = 0; i < 30; ++i)
+            store.writeSetting("Test", "Klucze", QString::number(i), "x");
+        if (!lastDate.isEmpty())
+            store.writeSetting("Rolvan", u"Ogólne"_qs, "Ostatnia data", lastDate);
     };
     const QString question =
         u"Dla tej firmy program został uruchomiony po raz pierwszy w tym roku."_qs;
     auto questionAsked = [&] {
         for (const auto& s : messages_.shown)
-            if (s.question && s.text.startsWith(question)) return true;
+            if (s.question && s.text.startsWith(question))
+                return true;
         return false;
     };
 
