@@ -6,6 +6,7 @@
 #include "common/text_utils.h"
 #include "engine/database.h"
 #include "engine/error.h"
+#include "platform/codepage.h"
 #include "shell/company/write_helpers.h"
 
 namespace shell {
@@ -24,6 +25,15 @@ bool sameFolder(const QString& a, const QString& b) {
                .compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), Qt::CaseInsensitive) == 0;
 }
 
+// Printable letters, digits, blanks and punctuation that the code page holds. Anything else
+// (controls, direction overrides, byte order marks, line separators, blanks of other widths)
+// can make a folder name look like another one or hide part of it.
+bool isPlainNameCharacter(QChar c) {
+    if (c == QLatin1Char(' '))
+        return true;
+    return platform::isCp1250(c) && (c.isLetterOrNumber() || c.isPunct() || c.isSymbol());
+}
+
 }  // namespace
 
 QString dataFolder(const QString& programFolder) {
@@ -31,9 +41,16 @@ QString dataFolder(const QString& programFolder) {
 }
 
 QStringList listCompanies(const QString& programFolder) {
-    return QDir(dataFolder(programFolder))
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                   QDir::Name | QDir::IgnoreCase);
+    // A link would let a company's files, and its recovery, reach outside the data folder.
+    // (Filtered here, as the directory listing lets dangling links through as system entries.)
+    QStringList companies;
+    for (const QFileInfo& entry :
+         QDir(dataFolder(programFolder))
+             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDir::Name | QDir::IgnoreCase))
+        if (!entry.isSymLink())
+            companies << entry.fileName();
+    return companies;
 }
 
 QString findCompanyFolder(const QString& programFolder, const QString& symbol) {
@@ -43,13 +60,18 @@ QString findCompanyFolder(const QString& programFolder, const QString& symbol) {
     return {};
 }
 
+bool isCompanyFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 bool isAcceptableCompanySymbol(const QString& symbol) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     if (symbol.isEmpty())
         return false;
     bool onlyDots = true;
     for (QChar c : symbol) {
-        if (c.unicode() < 32 || c.unicode() == 127 || forbidden.contains(c))
+        if (!isPlainNameCharacter(c) || forbidden.contains(c))
             return false;
         if (c != QLatin1Char('.'))
             onlyDots = false;
@@ -77,6 +99,7 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
         return {Result::BadFolderName, kBadFolderName};
 
     QString folder = findCompanyFolder(programFolder, symbol);
+    bool madeFolder = false;
     if (!folder.isEmpty()) {
         if (sameFolder(folder, openCompanyFolder))
             return {Result::ExistsAndOpen,
@@ -85,12 +108,13 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
                         .arg(symbol)};
         if (data::companyDatabasePresent(folder))
             return {Result::Exists, QStringLiteral("Firma o nazwie %1 już istnieje.").arg(symbol)};
-        if (!QFileInfo(folder).isDir())
+        if (!isCompanyFolder(folder))
             return {Result::BadFolderName, kBadFolderName};
     } else {
         folder = QDir(data).filePath(symbol);
         if (!QDir().mkdir(folder))
             return {Result::BadFolderName, kBadFolderName};
+        madeFolder = true;
     }
 
     // A company reported as created must really have all its tables.
@@ -101,8 +125,13 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
     } catch (const engine::Error&) {
         missing << QStringLiteral("*");
     }
-    if (!missing.isEmpty())
+    if (!missing.isEmpty()) {
+        // Left behind, the folder would be listed as a company that never opens. A folder that
+        // was there before is not ours to remove.
+        if (madeFolder)
+            QDir(folder).removeRecursively();
         return {Result::TablesFailed, company::kUnexpectedDbErrorMessage};
+    }
 
     QString message = QStringLiteral("Firma %1 została założona.").arg(symbol);
     if (fromMenu)

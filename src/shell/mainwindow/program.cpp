@@ -115,7 +115,7 @@ void Program::recoverInterruptedChanges() {
     QList<QPair<QString, QString>> aliases{{kUsersAlias, folder_}};
     for (const QString& entry : listCompanies(folder_)) {
         const QString path = QDir(dataFolder(folder_)).filePath(entry);
-        if (QFileInfo(path).isDir())
+        if (isCompanyFolder(path))
             aliases.append({kCompanyAliasPrefix + entry, path});
     }
     for (const auto& [alias, path] : aliases) {
@@ -251,7 +251,7 @@ void Program::chooseCompany(bool atStart) {
 
 void Program::openCompany(const QString& symbol, bool atStart) {
     const QString folder = findCompanyFolder(folder_, symbol);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty() || !isCompanyFolder(folder)) {
         showMessage(QStringLiteral(
             "Nazwa otwieranej firmy jest związana z nieistniejącym katalogiem dyskowym."));
         return;
