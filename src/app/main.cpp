@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &window, [&] {
         started = program.start();
         if (!started)
-            QCoreApplication::exit(0);
+            QCoreApplication::exit(program.exitStatus());
     });
     return app.exec();
 }

@@ -42,6 +42,9 @@ const QString kDatabaseValue = QStringLiteral("Database");
 const QString kUserValue = QStringLiteral("Użytkownik");
 const QString kCompanyValue = QStringLiteral("Firma");
 
+const QString kUsersFileLost = QStringLiteral(
+    "Plik użytkowników jest uszkodzony lub został usunięty.\rOdtwórz go z kopii zapasowej.");
+
 const QString kGroupRolvan = QStringLiteral("Rolvan");
 const QString kSubgroupGeneral = QStringLiteral("Ogólne");
 const QString kLastDate = QStringLiteral("Ostatnia data");
@@ -93,11 +96,16 @@ bool Program::start() {
         machine_.readValue(Preferences::kAskForBackupValue.toString()));
     QDir().mkpath(folder_);
     recoverInterruptedChanges();
-    if (!openUsers())
+    // Only this machine's own record tells the first run. Later, a users file that is missing,
+    // damaged or empty has been lost: entering a new administrator then would give every right
+    // to whoever removed it.
+    const bool firstRun = machine_.readValue(kDatabaseValue) != kTrue;
+    if (!openUsers(firstRun)) {
+        showMessage(kUsersFileLost);
+        exitStatus_ = kUsersFileLostStatus;
         return false;
-
-    const bool firstRun = machine_.readValue(kDatabaseValue) != kTrue || users_->isEmpty();
-    if (firstRun && users_->isEmpty()) {
+    }
+    if (users_->isEmpty()) {
         if (!enterAdministrator())
             return false;
     } else if (!logIn()) {
@@ -129,18 +137,26 @@ void Program::recoverInterruptedChanges() {
     }
 }
 
-bool Program::openUsers() {
-    try {
-        usersDb_ = std::make_unique<engine::Database>(data::usersDatabasePath(folder_));
-        if (!usersDb_->tableExists(QStringLiteral("uzytkowf")))
-            data::createUsersTable(*usersDb_);
-        users_ = std::make_unique<UserSession>(*usersDb_);
-        return true;
-    } catch (const engine::Error&) {
-        users_.reset();
-        usersDb_.reset();
+bool Program::openUsers(bool firstRun) {
+    const QString path = data::usersDatabasePath(folder_);
+    if (!firstRun && !QFileInfo::exists(path))
         return false;
+    try {
+        usersDb_ = std::make_unique<engine::Database>(path);
+        const bool hasTable = usersDb_->tableExists(QStringLiteral("uzytkowf"));
+        if (!hasTable && firstRun)
+            data::createUsersTable(*usersDb_);
+        if (hasTable || firstRun) {
+            users_ = std::make_unique<UserSession>(*usersDb_);
+            if (firstRun || !users_->isEmpty())
+                return true;
+        }
+    } catch (const std::exception&) {
+        // Unreadable: told like a missing file.
     }
+    users_.reset();
+    usersDb_.reset();
+    return false;
 }
 
 bool Program::enterAdministrator() {

@@ -32,7 +32,8 @@ class Program : public QObject {
     TMainFoRolvan& mainWindow() { return *window_; }
 
     // The first activation of the main window. False when the program is to end at once (no
-    // administrator entered, log-in cancelled or failed three times, no users database).
+    // administrator entered, log-in cancelled or failed three times, users file missing or
+    // damaged).
     bool start();
 
     // Menu commands.
@@ -52,6 +53,10 @@ class Program : public QObject {
     UserSession* users() { return users_.get(); }
     const Preferences& preferences() const { return preferences_; }
     bool hasEnded() const { return ended_; }
+    // The status the process ends with after start() returned false: kUsersFileLostStatus when
+    // the users file is missing or damaged, else 0.
+    static constexpr int kUsersFileLostStatus = 1;
+    int exitStatus() const { return exitStatus_; }
 
     // Windows that later parts of the program provide; until they are set their questions are
     // not asked (the numbering window after the first opening in a year, the set-up wizard of a
@@ -65,7 +70,9 @@ class Program : public QObject {
 
   private:
     void recoverInterruptedChanges();
-    bool openUsers();
+    // The users database: made on the first run; on a later run it must be there and hold its
+    // users. False when it cannot serve.
+    bool openUsers(bool firstRun);
     bool enterAdministrator();
     bool logIn();
     void afterLogIn();
@@ -90,6 +97,7 @@ class Program : public QObject {
     bool firstActivation_ = true;
     bool choosingCompany_ = false;
     bool ended_ = false;
+    int exitStatus_ = 0;
     std::function<void()> numberingWindow_;
     std::function<void()> setupWizard_;
 };

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "../../support/file_damage.h"
 #include "../dialogs/modal_driver.h"
 #include "common/clock.h"
 #include "common/dates.h"
@@ -83,6 +85,28 @@ void answerLogIn(QStringList passwords) {
         login->okButton()->click();
     });
 }
+
+// Closes every modal window that opens while it lives, failing the test for each.
+class NoWindowsExpected {
+  public:
+    NoWindowsExpected() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            ADD_FAILURE() << "a window opened: " << modal->metaObject()->className();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
+};
 
 class ProgramTest : public ::testing::Test {
   protected:
@@ -201,15 +225,71 @@ TEST_F(ProgramTest, ChoosingCompaniesAndTheirMessages) {
 
 TEST_F(ProgramTest, CompanyWhoseTablesDoNotOpenLeavesNoneOpen) {
     addUser(folder(), "admin", "dobre");
-    platform::MachineSettings(folder()).writeValue("Database", "TRUE");
+    platform::MachineSettings machine(folder());
+    machine.writeValue("Database", "TRUE");
+    machine.writeValue(u"PytajKtóraFirma"_qs, "Nie");  // the remembered company opens at once
     QDir().mkpath(QDir(shell::dataFolder(folder())).filePath("Pusta"));  // a folder without tables
-    Program program(folder());
-    answerLogIn({"dobre"});
-    ASSERT_TRUE(program.start());
-    EXPECT_FALSE(program.companyOpen());
-    EXPECT_EQ(messages_.last(), u"Próba otwarcia bazy danych nie powiodła się."_qs);
-    EXPECT_FALSE(program.mainWindow().companyControlsEnabled());
-    EXPECT_EQ(program.mainWindow().windowTitle(), "Rolvan M - admin");
+    // A company whose stored index of groups names a field the table does not have.
+    shell::addCompany(folder(), "Zla", {}, false);
+    ASSERT_GE(testsupport::replaceBytesInFile(
+                  data::companyDatabasePath(shell::findCompanyFolder(folder(), "Zla")),
+                  R"("f":["Nazwa"],"n":"gnazwa")", R"("f":["Nazwx"],"n":"gnazwa")"),
+              1);
+
+    for (const char* symbol : {"Pusta", "Zla"}) {
+        SCOPED_TRACE(symbol);
+        machine.writeValue("Firma", symbol);
+        Program program(folder());
+        answerLogIn({"dobre"});
+        ASSERT_TRUE(program.start());
+        EXPECT_FALSE(program.companyOpen());
+        EXPECT_EQ(messages_.last(), u"Próba otwarcia bazy danych nie powiodła się."_qs);
+        EXPECT_FALSE(program.mainWindow().companyControlsEnabled());
+        EXPECT_EQ(program.mainWindow().windowTitle(), "Rolvan M - admin");
+    }
+}
+
+TEST_F(ProgramTest, UsersFileLostOnALaterRunEndsTheProgramAndMakesNoNewAdministrator) {
+    const auto writeJunk = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\xff'));
+    };
+    const struct {
+        const char* what;
+        bool loggedInBefore;  // "Database" = "TRUE" on this machine
+        std::function<void(const QString& usersFile)> prepare;
+    } cases[] = {
+        {"deleted", true, [](const QString&) {}},
+        {"emptied", true,
+         [](const QString& f) {
+             engine::Database db(f);
+             data::createUsersTable(db);
+         }},
+        {"without its table", true, [](const QString& f) { engine::Database db(f); }},
+        {"overwritten", true, writeJunk},
+        {"overwritten before anyone logged in", false, writeJunk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString usersFile = data::usersDatabasePath(dir.path());
+        c.prepare(usersFile);
+        const bool existed = QFile::exists(usersFile);
+        if (c.loggedInBefore)
+            platform::MachineSettings(dir.path()).writeValue("Database", "TRUE");
+        messages_.shown.clear();
+        messages_.answers = {shell::Answer::No};  // "Zakończ", were an administrator asked for
+        NoWindowsExpected noWindows;
+
+        Program program(dir.path());
+        EXPECT_FALSE(program.start());
+        EXPECT_EQ(messages_.texts(),
+                  QStringList({u"Plik użytkowników jest uszkodzony lub został usunięty.\r"
+                               "Odtwórz go z kopii zapasowej."_qs}));
+        EXPECT_NE(program.exitStatus(), 0);
+        EXPECT_EQ(QFile::exists(usersFile), existed);  // neither made anew nor removed
+    }
 }
 
 TEST_F(ProgramTest, RightsShapeTheMenuAndEndOfWorkAsks) {
