@@ -11,20 +11,6 @@ using engine::Error;
 using engine::Table;
 using namespace enginetest;
 
-namespace {
-
-Error::Code codeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.code();
-    }
-    ADD_FAILURE() << "no engine error";
-    return Error::Code::Io;
-}
-
-}  // namespace
-
 class DamagedFileTest : public EngineTest {
   protected:
     void SetUp() override {
