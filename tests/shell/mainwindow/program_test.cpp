@@ -21,6 +21,7 @@
 #include "data/company_database.h"
 #include "data/settings_store.h"
 #include "engine/database.h"
+#include "engine/journal.h"
 #include "engine/table.h"
 #include "platform/machine_settings.h"
 #include "shell/dialogs/input_dialog.h"
@@ -329,13 +330,23 @@ TEST_F(ProgramTest, RightsShapeTheMenuAndEndOfWorkAsks) {
 TEST_F(ProgramTest, InterruptedChangeIsReportedBeforeTheLogIn) {
     addUser(folder(), "admin", "dobre");
     platform::MachineSettings(folder()).writeValue("Database", "TRUE");
-    shell::addCompany(folder(), "Alfa", {}, false);
     // A journal nobody holds: a run stopped inside a change that never reached its commit.
-    const QString companyDb = data::companyDatabasePath(shell::findCompanyFolder(folder(), "Alfa"));
-    QFile journal(engine::journalPathOf(companyDb));
-    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-    journal.write("0123456789abcdef");
-    journal.close();
+    const auto leaveAbandonedJournal = [](const QString& companyFolder) {
+        const QString journal =
+            engine::journalPathOf(data::companyDatabasePath(companyFolder), "0123456789abcdef");
+        QFile file(journal);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0123456789abcdef");
+        return journal;
+    };
+    shell::addCompany(folder(), "Alfa", {}, false);
+    const QString journal = leaveAbandonedJournal(shell::findCompanyFolder(folder(), "Alfa"));
+    // A company of another program folder linked into ours is none of ours to recover.
+    QTemporaryDir elsewhere;
+    shell::addCompany(elsewhere.path(), "Obca", {}, false);
+    const QString foreign = shell::findCompanyFolder(elsewhere.path(), "Obca");
+    const QString foreignJournal = leaveAbandonedJournal(foreign);
+    ASSERT_TRUE(QFile::link(foreign, QDir(shell::dataFolder(folder())).filePath("Obca")));
 
     Program program(folder());
     QStringList shown;
@@ -350,7 +361,8 @@ TEST_F(ProgramTest, InterruptedChangeIsReportedBeforeTheLogIn) {
     EXPECT_TRUE(shown.contains(u"Firma: @Rolvanm@Alfa"_qs));
     EXPECT_TRUE(shown.contains(
         u"Przerwana czynność została w całości anulowana i powinna zostać powtórzona."_qs));
-    EXPECT_FALSE(QFile::exists(engine::journalPathOf(companyDb)));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_TRUE(QFile::exists(foreignJournal));
     EXPECT_TRUE(program.companyOpen());
 }
 
