@@ -19,7 +19,7 @@ namespace {
 
 // Errors that escape an event handler end here instead of ending the program.
 class RolvanApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(choice.folder);
 
     platform::SingleInstance instance;
-    if (!instance.claim()) return 0;
+    if (!instance.claim())
+        return 0;
 
     // The title window stands on the screen while the main window and its companions are made.
     auto splash = std::make_unique<shell::TTytul>(shell::TTytul::Mode::Splash);
@@ -68,7 +69,8 @@ int main(int argc, char* argv[]) {
     bool started = false;
     QTimer::singleShot(0, &window, [&] {
         started = program.start();
-        if (!started) QCoreApplication::exit(0);
+        if (!started)
+            QCoreApplication::exit(program.exitStatus());
     });
     return app.exec();
 }

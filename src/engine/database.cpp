@@ -1,16 +1,14 @@
 #include "engine/database.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 
 #include <utility>
 
 #include "engine/cell_binding.h"
 #include "engine/collation.h"
 #include "engine/filter_functions.h"
+#include "engine/journal.h"
 #include "engine/lock_file.h"
 #include "engine/sqlite_util.h"
 #include "engine/table_sql.h"
@@ -28,15 +26,8 @@ uint64_t recordOffset(int lockId, int64_t rid) {
     return tableOffset(lockId) + 1 + static_cast<uint64_t>(rid);
 }
 
-QString newJournalId() {
-    return QString::number(QRandomGenerator::system()->generate64(), 16);
-}
-
 }  // namespace
 
-QString journalPathOf(const QString& databasePath) {
-    return databasePath + QStringLiteral("-rvjournal");
-}
 QString lockPathOf(const QString& databasePath) {
     return databasePath + QStringLiteral("-rvlocks");
 }
@@ -178,6 +169,7 @@ bool Database::tryStartTransaction(bool failSafe) {
     failSafe_ = failSafe;
     nextIds_.clear();
     if (failSafe) {
+        reachedStep(FailSafeStep::Started);
         try {
             writeJournal();
         } catch (...) {
@@ -185,6 +177,7 @@ bool Database::tryStartTransaction(bool failSafe) {
             inTransaction_ = false;
             throw;
         }
+        reachedStep(FailSafeStep::JournalWritten);
     }
     return true;
 }
@@ -198,13 +191,8 @@ void Database::commit() {
     if (!inTransaction_)
         throw Error(Error::Code::NotEditing, QStringLiteral("no transaction"));
     try {
-        if (failSafe_) {
-            // The transaction's own mark: present after a restart exactly when the commit
-            // reached the database, which is how recovery tells the two outcomes apart.
-            Statement mark(db_, QStringLiteral("INSERT OR REPLACE INTO _rv_txn VALUES (1, ?)"));
-            mark.bindText(1, journalId_);
-            mark.step();
-        }
+        if (failSafe_)
+            markCommitted();
         execSql(db_, QStringLiteral("COMMIT"));
     } catch (...) {
         rollback();
@@ -214,8 +202,7 @@ void Database::commit() {
     nextIds_.clear();
     ++changeCount_;
     if (failSafe_) {
-        if (afterCommitHook_)
-            afterCommitHook_();
+        reachedStep(FailSafeStep::Committed);
         removeJournal();
     }
     announceChanges();
@@ -237,32 +224,39 @@ void Database::rollback() {
 }
 
 void Database::writeJournal() {
-    journalId_ = newJournalId();
-    const QByteArray path = journalPathOf(filePath_).toLocal8Bit();
-    journalFd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (journalFd_ < 0)
-        throw Error(Error::Code::Io, QStringLiteral("cannot write the journal"));
-    // A live transaction keeps its journal locked, so a recovery running meanwhile leaves it be.
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fcntl(journalFd_, F_OFD_SETLK, &fl);
-    const QByteArray id = journalId_.toLatin1();
-    const bool ok =
-        ::write(journalFd_, id.constData(), static_cast<size_t>(id.size())) == id.size() &&
-        ::fsync(journalFd_) == 0;
-    if (!ok) {
-        removeJournal();
-        throw Error(Error::Code::Io, QStringLiteral("cannot write the journal"));
+    journal_ = Journal::begin(filePath_);
+}
+
+// The transaction's own mark: present after a restart exactly when the commit reached the
+// database, which is how recovery tells the two outcomes apart. Each transaction has a mark of
+// its own, so a later commit of another process leaves the answer for an interrupted one as it
+// was; marks whose journals are gone answer nothing any more and go.
+void Database::markCommitted() {
+    QList<qint64> answered;
+    Statement marks(db_, QStringLiteral("SELECT k, id FROM _rv_txn"));
+    while (marks.step())
+        if (!QFileInfo::exists(journalPathOf(filePath_, marks.columnText(1))))
+            answered << marks.columnInt(0);
+    Statement drop(db_, QStringLiteral("DELETE FROM _rv_txn WHERE k = ?"));
+    for (const qint64 k : answered) {
+        drop.bindInt(1, k);
+        drop.step();
+        drop.reset();
     }
+    Statement mark(db_, QStringLiteral("INSERT INTO _rv_txn (id) VALUES (?)"));
+    mark.bindText(1, journal_->transactionId());
+    mark.step();
 }
 
 void Database::removeJournal() {
-    ::unlink(journalPathOf(filePath_).toLocal8Bit().constData());
-    if (journalFd_ >= 0)
-        ::close(journalFd_);
-    journalFd_ = -1;
-    journalId_.clear();
+    if (journal_)
+        journal_->remove();
+    journal_.reset();
+}
+
+void Database::reachedStep(FailSafeStep step) {
+    if (failSafeStepHook_)
+        failSafeStepHook_(step);
 }
 
 void Database::inWriteTransaction(const std::function<void()>& work) {

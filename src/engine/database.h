@@ -4,9 +4,9 @@
 // the table and record locks of its cursors.
 //
 // Transactions: a write transaction that cannot start at once because another connection is
-// writing fails with Error::Code::Busy; nothing waits. A fail-safe transaction leaves a journal
-// beside the file while it runs, so that a run interrupted in the middle can tell at the next
-// start whether the transaction was completed (see recovery.h).
+// writing fails with Error::Code::Busy; nothing waits. A fail-safe transaction keeps a journal of
+// its own beside the file while it runs, so that a run interrupted in the middle can tell at the
+// next start whether the transaction was completed (see journal.h and recovery.h).
 
 #include <QHash>
 #include <QString>
@@ -22,6 +22,7 @@ struct sqlite3;
 
 namespace engine {
 
+class Journal;
 class LockFile;
 class Statement;
 
@@ -63,10 +64,15 @@ class Database {
     // or is not a database of this engine.
     static QStringList tableNamesIn(const QString& filePath);
 
-    // Test seam: runs between the commit of a fail-safe transaction and the removal of its
-    // journal, so a test can stop a process exactly there.
-    void setAfterCommitHookForTests(std::function<void()> hook) {
-        afterCommitHook_ = std::move(hook);
+    // Test seam: runs at each step of a fail-safe transaction, so that a test can stop its
+    // process exactly there.
+    enum class FailSafeStep {
+        Started,         // the transaction has begun; its journal is not written yet
+        JournalWritten,  // the journal is in place; nothing of the transaction is written yet
+        Committed,       // the commit reached the database; the journal is still there
+    };
+    void setFailSafeStepHookForTests(std::function<void(FailSafeStep)> hook) {
+        failSafeStepHook_ = std::move(hook);
     }
 
     // --- changes ---
@@ -124,7 +130,9 @@ class Database {
     void ensureCatalog();
     void checkCollationVersion();
     void writeJournal();
+    void markCommitted();
     void removeJournal();
+    void reachedStep(FailSafeStep step);
     void createTableIn(const TableDef& def, const QString& sqlName);
     void createIndexesOf(const TableDef& def);
     int allocateLockId();
@@ -134,13 +142,12 @@ class Database {
     std::unique_ptr<LockFile> locks_;
     bool inTransaction_ = false;
     bool failSafe_ = false;
-    QString journalId_;
-    int journalFd_ = -1;
+    std::unique_ptr<Journal> journal_;  // of the running fail-safe transaction
     uint64_t changeCount_ = 0;
     QStringList writtenTables_;
     QHash<int, ChangeListener> changeListeners_;
     int nextListenerId_ = 1;
-    std::function<void()> afterCommitHook_;
+    std::function<void(FailSafeStep)> failSafeStepHook_;
 
     struct TableUse {
         int count = 0;
@@ -153,8 +160,7 @@ class Database {
     QHash<QPair<int, int64_t>, const void*> recordOwners_;
 };
 
-// Names of the engine's files beside a database file.
-QString journalPathOf(const QString& databasePath);
+// The name of the engine's lock file beside a database file.
 QString lockPathOf(const QString& databasePath);
 
 }  // namespace engine

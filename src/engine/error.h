@@ -25,6 +25,7 @@ class Error : public std::runtime_error {
         ReadOnlyField,
         BadValue,  // a text that does not convert to the field's type
         Io,        // the file system or the database file failed
+        Corrupt,   // the database file, or a table definition stored in it, is damaged
     };
 
     Error(Code code, const QString& message)

@@ -40,8 +40,12 @@ LockFile::~LockFile() {
         ::close(fd_);
 }
 
+bool tryLockByte(int fd, uint64_t offset, bool exclusive) {
+    return setLock(fd, exclusive ? F_WRLCK : F_RDLCK, offset);
+}
+
 bool LockFile::tryLock(uint64_t offset, bool exclusive) {
-    return setLock(fd_, exclusive ? F_WRLCK : F_RDLCK, offset);
+    return tryLockByte(fd_, offset, exclusive);
 }
 
 void LockFile::unlock(uint64_t offset) {

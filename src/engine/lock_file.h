@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// Locks one byte of an open file for its open file description, without waiting: false when
+// another description, of this process or another, holds a conflicting lock (or locking fails).
+bool tryLockByte(int fd, uint64_t offset, bool exclusive);
+
 class LockFile {
   public:
     explicit LockFile(const QString& path);  // creates the file when missing; throws Error(Io)

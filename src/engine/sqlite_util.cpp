@@ -8,6 +8,8 @@ void throwSqlite(sqlite3* db, int rc, const QString& context) {
     const QString message = context.isEmpty() ? detail : context + QStringLiteral(": ") + detail;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw Error(Error::Code::Busy, message);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw Error(Error::Code::Corrupt, message);
     throw Error(Error::Code::Io, message);
 }
 

@@ -103,20 +103,30 @@ QString definitionToJson(const TableDef& def) {
 }
 
 TableDef definitionFromJson(const QString& json) {
-    const QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    QJsonParseError parsed{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !doc.isObject())
+        throw Error(Error::Code::Corrupt, QStringLiteral("unreadable stored table definition"));
+    const QJsonObject root = doc.object();
     TableDef def;
     def.name = root.value("name").toString();
-    for (const auto& v : root.value("fields").toArray()) {
-        const QJsonObject o = v.toObject();
-        def.fields.append({o.value("n").toString(), typeFromName(o.value("t").toString()),
-                           o.value("s").toInt(), o.value("d").toString()});
-    }
-    for (const auto& v : root.value("indexes").toArray()) {
-        const QJsonObject o = v.toObject();
-        QStringList fields;
-        for (const auto& f : o.value("f").toArray())
-            fields << f.toString();
-        def.indexes.append({o.value("n").toString(), fields, o.value("d").toString()});
+    try {
+        for (const auto& v : root.value("fields").toArray()) {
+            const QJsonObject o = v.toObject();
+            def.fields.append({o.value("n").toString(), typeFromName(o.value("t").toString()),
+                               o.value("s").toInt(), o.value("d").toString()});
+        }
+        for (const auto& v : root.value("indexes").toArray()) {
+            const QJsonObject o = v.toObject();
+            QStringList fields;
+            for (const auto& f : o.value("f").toArray())
+                fields << f.toString();
+            def.indexes.append({o.value("n").toString(), fields, o.value("d").toString()});
+        }
+        validateDefinition(def);
+    } catch (const Error& e) {
+        throw Error(Error::Code::Corrupt, QStringLiteral("damaged definition of table %1: %2")
+                                              .arg(def.name, QString::fromUtf8(e.what())));
     }
     return def;
 }

@@ -23,6 +23,8 @@ QString indexSqlName(const QString& table, const QString& index);
 QString createIndexSql(const TableDef& def, const IndexDef& index);
 
 QString definitionToJson(const TableDef& def);
+// A stored definition read back. Throws Error(Corrupt) unless it is one that createTable would
+// accept: every later read of the table leans on its fields and index keys being whole.
 TableDef definitionFromJson(const QString& json);
 
 // Throws Error(NoSuchField/BadValue) when the definition cannot be created as it stands.

@@ -5,9 +5,11 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include "engine/database.h"
+#include "engine/error.h"
 #include "engine/table.h"
 
 namespace enginetest {
@@ -24,6 +26,17 @@ inline engine::TableDef peopleDef() {
              {"Active", FieldType::Boolean, 0, {}},
              {"Notes", FieldType::Memo, 0, {}}},
             {{"main", {"Kod"}, {}}, {"byname", {"Name"}, {}}, {"bycity", {"City", "Name"}, {}}}};
+}
+
+// The code of the engine error that `f` throws; a test failure when it throws none.
+inline engine::Error::Code codeOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const engine::Error& e) {
+        return e.code();
+    }
+    ADD_FAILURE() << "no engine error";
+    return engine::Error::Code::Io;
 }
 
 class EngineTest : public ::testing::Test {

@@ -6,20 +6,6 @@ using engine::Error;
 using engine::Table;
 using namespace enginetest;
 
-namespace {
-
-Error::Code codeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.code();
-    }
-    ADD_FAILURE() << "no engine error";
-    return Error::Code::Io;
-}
-
-}  // namespace
-
 using TransactionTest = EngineTest;
 
 TEST_F(TransactionTest, SecondWriterIsRefusedAtOnce) {

@@ -155,7 +155,9 @@ bool WriteHelper::saveInTransaction(const std::function<void()>& work) {
         return true;
     } catch (const engine::Error& e) {
         rollbackWrite();
-        if (isDatabaseLost(e))
+        if (e.code() == Code::Corrupt)
+            showMessage(kCompanyDataDamagedMessage);
+        else if (isDatabaseLost(e))
             passOn(QString::fromStdString(e.what()), true);
         else
             showUnexpectedDbError();

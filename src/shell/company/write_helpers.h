@@ -31,6 +31,8 @@ inline const QString kRecordLockedMessage =
 inline const QString kUnexpectedDbErrorMessage = QStringLiteral(
     "W czasie dostępu do bazy danych wystąpił niespodziewany błąd. Program należy zakończyć i "
     "uruchomić ponownie.");
+inline const QString kCompanyDataDamagedMessage =
+    QStringLiteral("Dane firmy są uszkodzone. Odtwórz je z kopii zapasowej.");
 
 // Errors the helpers do not report themselves but hand to the application's error handler: the
 // loss of the database (its file failing under the program) and errors inside a save that are
@@ -71,8 +73,9 @@ class WriteHelper {
     bool probeEdit(engine::Table& table);
 
     // beginWrite(true), `work`, commitWrite. Any error on the way, whatever its kind, rolls the
-    // whole transaction back before it is reported; then false. False also when no transaction
-    // could start, in which case `work` does not run.
+    // whole transaction back before it is reported (a damaged company file with a message of its
+    // own); then false. False also when no transaction could start, in which case `work` does
+    // not run.
     bool saveInTransaction(const std::function<void()>& work);
 
   private:

@@ -6,6 +6,7 @@
 #include "common/text_utils.h"
 #include "engine/database.h"
 #include "engine/error.h"
+#include "platform/codepage.h"
 #include "shell/company/write_helpers.h"
 
 namespace shell {
@@ -18,9 +19,19 @@ const QString kBadFolderName = QStringLiteral(
     "Wpisz jeszcze raz inną nazwę.");
 
 bool sameFolder(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty()) return false;
+    if (a.isEmpty() || b.isEmpty())
+        return false;
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath())
                .compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), Qt::CaseInsensitive) == 0;
+}
+
+// Printable letters, digits, blanks and punctuation that the code page holds. Anything else
+// (controls, direction overrides, byte order marks, line separators, blanks of other widths)
+// can make a folder name look like another one or hide part of it.
+bool isPlainNameCharacter(QChar c) {
+    if (c == QLatin1Char(' '))
+        return true;
+    return platform::isCp1250(c) && (c.isLetterOrNumber() || c.isPunct() || c.isSymbol());
 }
 
 }  // namespace
@@ -30,9 +41,16 @@ QString dataFolder(const QString& programFolder) {
 }
 
 QStringList listCompanies(const QString& programFolder) {
-    return QDir(dataFolder(programFolder))
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                   QDir::Name | QDir::IgnoreCase);
+    // A link would let a company's files, and its recovery, reach outside the data folder.
+    // (Filtered here, as the directory listing lets dangling links through as system entries.)
+    QStringList companies;
+    for (const QFileInfo& entry :
+         QDir(dataFolder(programFolder))
+             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDir::Name | QDir::IgnoreCase))
+        if (!entry.isSymLink())
+            companies << entry.fileName();
+    return companies;
 }
 
 QString findCompanyFolder(const QString& programFolder, const QString& symbol) {
@@ -42,15 +60,24 @@ QString findCompanyFolder(const QString& programFolder, const QString& symbol) {
     return {};
 }
 
+bool isCompanyFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 bool isAcceptableCompanySymbol(const QString& symbol) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    if (symbol.isEmpty()) return false;
+    if (symbol.isEmpty())
+        return false;
     bool onlyDots = true;
     for (QChar c : symbol) {
-        if (c.unicode() < 32 || c.unicode() == 127 || forbidden.contains(c)) return false;
-        if (c != QLatin1Char('.')) onlyDots = false;
+        if (!isPlainNameCharacter(c) || forbidden.contains(c))
+            return false;
+        if (c != QLatin1Char('.'))
+            onlyDots = false;
     }
-    if (onlyDots) return false;
+    if (onlyDots)
+        return false;
     const QChar last = symbol.back();
     return last != QLatin1Char('.') && last != QLatin1Char(' ');
 }
@@ -59,27 +86,35 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
                              const QString& openCompanyFolder, bool fromMenu,
                              const data::TableCreator& create) {
     using Result = AddCompanyOutcome::Result;
-    if (common::isBlank(symbol)) return {Result::EmptySymbol, QStringLiteral("Brak nazwy firmy.")};
+    if (common::isBlank(symbol))
+        return {Result::EmptySymbol, QStringLiteral("Brak nazwy firmy.")};
 
     // The symbol becomes a folder name; anything that could reach outside DANE is refused as
     // the file system would refuse a bad name.
-    if (!isAcceptableCompanySymbol(symbol)) return {Result::BadFolderName, kBadFolderName};
+    if (!isAcceptableCompanySymbol(symbol))
+        return {Result::BadFolderName, kBadFolderName};
 
     const QString data = dataFolder(programFolder);
-    if (!QDir().mkpath(data)) return {Result::BadFolderName, kBadFolderName};
+    if (!QDir().mkpath(data))
+        return {Result::BadFolderName, kBadFolderName};
 
     QString folder = findCompanyFolder(programFolder, symbol);
+    bool madeFolder = false;
     if (!folder.isEmpty()) {
         if (sameFolder(folder, openCompanyFolder))
-            return {Result::ExistsAndOpen, QStringLiteral("Firma o nazwie %1 już istnieje i jest obecnie "
-                                                          "wybrana.")
-                                               .arg(symbol)};
+            return {Result::ExistsAndOpen,
+                    QStringLiteral("Firma o nazwie %1 już istnieje i jest obecnie "
+                                   "wybrana.")
+                        .arg(symbol)};
         if (data::companyDatabasePresent(folder))
             return {Result::Exists, QStringLiteral("Firma o nazwie %1 już istnieje.").arg(symbol)};
-        if (!QFileInfo(folder).isDir()) return {Result::BadFolderName, kBadFolderName};
+        if (!isCompanyFolder(folder))
+            return {Result::BadFolderName, kBadFolderName};
     } else {
         folder = QDir(data).filePath(symbol);
-        if (!QDir().mkdir(folder)) return {Result::BadFolderName, kBadFolderName};
+        if (!QDir().mkdir(folder))
+            return {Result::BadFolderName, kBadFolderName};
+        madeFolder = true;
     }
 
     // A company reported as created must really have all its tables.
@@ -90,7 +125,13 @@ AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol
     } catch (const engine::Error&) {
         missing << QStringLiteral("*");
     }
-    if (!missing.isEmpty()) return {Result::TablesFailed, company::kUnexpectedDbErrorMessage};
+    if (!missing.isEmpty()) {
+        // Left behind, the folder would be listed as a company that never opens. A folder that
+        // was there before is not ours to remove.
+        if (madeFolder)
+            QDir(folder).removeRecursively();
+        return {Result::TablesFailed, company::kUnexpectedDbErrorMessage};
+    }
 
     QString message = QStringLiteral("Firma %1 została założona.").arg(symbol);
     if (fromMenu)

@@ -12,14 +12,21 @@ namespace shell {
 QString dataFolder(const QString& programFolder);
 
 // Every entry of DANE (plain files included, as the list has always shown them), by name.
+// Symbolic links are no companies: through them a company would be written, and recovered,
+// outside the data folder.
 QStringList listCompanies(const QString& programFolder);
 
 // The folder of a company; symbols compare without regard to letter case, so an existing folder
 // spelled otherwise is found. Empty when the symbol names no entry of DANE.
 QString findCompanyFolder(const QString& programFolder, const QString& symbol);
 
-// A symbol that can serve as a folder name: no path separators or characters the file systems
-// of our users refuse, not only dots, no trailing dot or blank, no control characters.
+// True for a folder proper, not a link to one.
+bool isCompanyFolder(const QString& path);
+
+// A symbol that can serve as a folder name: only printable letters, digits, blanks and
+// punctuation of the Windows-1250 code page (no controls, direction marks or other invisible
+// characters), none of the characters the file systems of our users refuse, not only dots, no
+// trailing dot or blank.
 bool isAcceptableCompanySymbol(const QString& symbol);
 
 struct AddCompanyOutcome {
@@ -28,9 +35,9 @@ struct AddCompanyOutcome {
     QString message;  // what the user is told
 };
 
-// Adds a company: checks the symbol, creates its folder and all its tables. The company is not
-// opened. `openCompanyFolder` is the folder of the open company (empty when none);
-// `fromMenu` adds the hint on how to choose the new company.
+// Adds a company: checks the symbol, creates its folder and all its tables; a folder it made
+// goes again when the tables fail. The company is not opened. `openCompanyFolder` is the folder of
+// the open company (empty when none); `fromMenu` adds the hint on how to choose the new company.
 AddCompanyOutcome addCompany(const QString& programFolder, const QString& symbol,
                              const QString& openCompanyFolder, bool fromMenu,
                              const data::TableCreator& create = {});

@@ -42,6 +42,9 @@ const QString kDatabaseValue = QStringLiteral("Database");
 const QString kUserValue = QStringLiteral("Użytkownik");
 const QString kCompanyValue = QStringLiteral("Firma");
 
+const QString kUsersFileLost = QStringLiteral(
+    "Plik użytkowników jest uszkodzony lub został usunięty.\rOdtwórz go z kopii zapasowej.");
+
 const QString kGroupRolvan = QStringLiteral("Rolvan");
 const QString kSubgroupGeneral = QStringLiteral("Ogólne");
 const QString kLastDate = QStringLiteral("Ostatnia data");
@@ -49,7 +52,9 @@ const QString kLastDate = QStringLiteral("Ostatnia data");
 }  // namespace
 
 Program::Program(const QString& programFolder, QObject* parent)
-    : QObject(parent), folder_(programFolder), machine_(programFolder),
+    : QObject(parent),
+      folder_(programFolder),
+      machine_(programFolder),
       window_(std::make_unique<TMainFoRolvan>()) {
     TMainFoRolvan& w = *window_;
     w.setHandler(C::Users, [this] { showUsers(); });
@@ -91,11 +96,18 @@ bool Program::start() {
         machine_.readValue(Preferences::kAskForBackupValue.toString()));
     QDir().mkpath(folder_);
     recoverInterruptedChanges();
-    if (!openUsers()) return false;
-
-    const bool firstRun = machine_.readValue(kDatabaseValue) != kTrue || users_->isEmpty();
-    if (firstRun && users_->isEmpty()) {
-        if (!enterAdministrator()) return false;
+    // Only this machine's own record tells the first run. Later, a users file that is missing,
+    // damaged or empty has been lost: entering a new administrator then would give every right
+    // to whoever removed it.
+    const bool firstRun = machine_.readValue(kDatabaseValue) != kTrue;
+    if (!openUsers(firstRun)) {
+        showMessage(kUsersFileLost);
+        exitStatus_ = kUsersFileLostStatus;
+        return false;
+    }
+    if (users_->isEmpty()) {
+        if (!enterAdministrator())
+            return false;
     } else if (!logIn()) {
         return false;
     }
@@ -111,30 +123,40 @@ void Program::recoverInterruptedChanges() {
     QList<QPair<QString, QString>> aliases{{kUsersAlias, folder_}};
     for (const QString& entry : listCompanies(folder_)) {
         const QString path = QDir(dataFolder(folder_)).filePath(entry);
-        if (QFileInfo(path).isDir()) aliases.append({kCompanyAliasPrefix + entry, path});
+        if (isCompanyFolder(path))
+            aliases.append({kCompanyAliasPrefix + entry, path});
     }
     for (const auto& [alias, path] : aliases) {
         for (const engine::InterruptedTransaction& found :
              engine::findInterruptedTransactionsIn(path)) {
-            TJournalForm::showFor(alias, path,
-                                  found.complete ? InterruptedChange::Complete
-                                                 : InterruptedChange::Incomplete);
+            TJournalForm::showFor(
+                alias, path,
+                found.complete ? InterruptedChange::Complete : InterruptedChange::Incomplete);
             engine::finishRecovery(found);
         }
     }
 }
 
-bool Program::openUsers() {
-    try {
-        usersDb_ = std::make_unique<engine::Database>(data::usersDatabasePath(folder_));
-        if (!usersDb_->tableExists(QStringLiteral("uzytkowf"))) data::createUsersTable(*usersDb_);
-        users_ = std::make_unique<UserSession>(*usersDb_);
-        return true;
-    } catch (const engine::Error&) {
-        users_.reset();
-        usersDb_.reset();
+bool Program::openUsers(bool firstRun) {
+    const QString path = data::usersDatabasePath(folder_);
+    if (!firstRun && !QFileInfo::exists(path))
         return false;
+    try {
+        usersDb_ = std::make_unique<engine::Database>(path);
+        const bool hasTable = usersDb_->tableExists(QStringLiteral("uzytkowf"));
+        if (!hasTable && firstRun)
+            data::createUsersTable(*usersDb_);
+        if (hasTable || firstRun) {
+            users_ = std::make_unique<UserSession>(*usersDb_);
+            if (firstRun || !users_->isEmpty())
+                return true;
+        }
+    } catch (const std::exception&) {
+        // Unreadable: told like a missing file.
     }
+    users_.reset();
+    usersDb_.reset();
+    return false;
 }
 
 bool Program::enterAdministrator() {
@@ -145,13 +167,15 @@ bool Program::enterAdministrator() {
             TNowyUzytkownik editor(*users_, TNowyUzytkownik::Mode::New, 0, window_.get());
             editor.exec();
         }
-        if (!users_->isEmpty()) break;
+        if (!users_->isEmpty())
+            break;
         const Answer answer = messages().askCustom(
             QStringLiteral("Bez danych Administratora program nie będzie działał. Należy je wpisać "
                            "teraz\ralbo zakończyć działanie programu (i wpisać dane po następnym "
                            "uruchomieniu)."),
             QString(), QStringLiteral("Wpisz"), QStringLiteral("Zakończ"));
-        if (answer == Answer::Ok) continue;
+        if (answer == Answer::Ok)
+            continue;
         // Without an administrator nothing may stay behind: the next start begins afresh.
         users_.reset();
         usersDb_.reset();
@@ -165,7 +189,8 @@ bool Program::enterAdministrator() {
 }
 
 bool Program::logIn() {
-    if (!runLogIn(*users_, machine_.readValue(kUserValue), QString(), window_.get())) return false;
+    if (!runLogIn(*users_, machine_.readValue(kUserValue), QString(), window_.get()))
+        return false;
     machine_.writeValue(kUserValue, users_->currentUserIdent());
     return true;
 }
@@ -176,7 +201,8 @@ void Program::afterLogIn() {
                                  u.hasRight(QStringLiteral("Archiwizacja_danych")),
                                  u.hasRight(QStringLiteral("Odtwarzanie_danych")),
                                  u.hasRight(QStringLiteral("Przeglad_przelew")));
-    window_->setCompanyControlsEnabled(companyOpen(), u.hasRight(QStringLiteral("Przeglad_przelew")));
+    window_->setCompanyControlsEnabled(companyOpen(),
+                                       u.hasRight(QStringLiteral("Przeglad_przelew")));
     updateTitle();
 }
 
@@ -188,7 +214,9 @@ void Program::updateTitle() {
 
 // ---------------------------------------------------------------- companies
 
-void Program::chooseCompany() { chooseCompany(false); }
+void Program::chooseCompany() {
+    chooseCompany(false);
+}
 
 void Program::chooseCompany(bool atStart) {
     choosingCompany_ = true;
@@ -199,11 +227,13 @@ void Program::chooseCompany(bool atStart) {
 
     QStringList companies = listCompanies(folder_);
     if (companies.isEmpty()) {
-        showMessage(QStringLiteral("Program poprosi teraz o podanie symbolu firmy, którą ma obsługiwać."));
+        showMessage(
+            QStringLiteral("Program poprosi teraz o podanie symbolu firmy, którą ma obsługiwać."));
         while (addCompany(false)) {
         }
         companies = listCompanies(folder_);
-        if (companies.isEmpty()) return;
+        if (companies.isEmpty())
+            return;
     }
 
     const QString remembered = machine_.readValue(kCompanyValue);
@@ -223,7 +253,8 @@ void Program::chooseCompany(bool atStart) {
         const auto answer = TInput::askChoice(
             atStart ? QStringLiteral("Rozpoczęcie pracy") : QStringLiteral("Zmiana firmy"),
             QStringLiteral("Wybierz firmę:"), companies, preselect);
-        if (!answer) return;
+        if (!answer)
+            return;
         chosen = *answer;
     }
     if (!atStart && companyOpen() && chosen.compare(companySymbol_, Qt::CaseInsensitive) == 0) {
@@ -236,7 +267,7 @@ void Program::chooseCompany(bool atStart) {
 
 void Program::openCompany(const QString& symbol, bool atStart) {
     const QString folder = findCompanyFolder(folder_, symbol);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty() || !isCompanyFolder(folder)) {
         showMessage(QStringLiteral(
             "Nazwa otwieranej firmy jest związana z nieistniejącym katalogiem dyskowym."));
         return;
@@ -302,10 +333,12 @@ void Program::askAfterOpening() {
 }
 
 void Program::storeLastUseDate() {
-    if (!company_) return;
+    if (!company_)
+        return;
     engine::Database& db = company_->database();
     try {
-        if (!db.tryStartTransaction(false)) return;
+        if (!db.tryStartTransaction(false))
+            return;
         data::SettingsStore store(company_->TableOpcje);
         store.writeDateSetting(kGroupRolvan, kSubgroupGeneral, kLastDate, common::today());
         db.commit();
@@ -319,7 +352,8 @@ void Program::storeLastUseDate() {
 }
 
 void Program::closeCompany() {
-    if (!company_) return;
+    if (!company_)
+        return;
     storeLastUseDate();
     emit companyClosed();
     company_->closeCompanyTables();
@@ -330,13 +364,16 @@ void Program::closeCompany() {
     updateTitle();
 }
 
-void Program::addCompanyFromMenu() { addCompany(true); }
+void Program::addCompanyFromMenu() {
+    addCompany(true);
+}
 
 bool Program::addCompany(bool fromMenu) {
     const auto symbol = TInput::askText(
         QStringLiteral("Nowa firma"),
         QStringLiteral("Wpisz symbol nowej firmy, dla której program ma założyć bazę danych:"), 15);
-    if (!symbol) return false;
+    if (!symbol)
+        return false;
     const AddCompanyOutcome outcome = shell::addCompany(folder_, *symbol, companyFolder_, fromMenu);
     showMessage(outcome.message);
     return outcome.result == AddCompanyOutcome::Result::BadFolderName;
@@ -371,13 +408,16 @@ void Program::showPreferences() {
 }
 
 void Program::endOfWork() {
-    if (choosingCompany_ || ended_) return;
-    if (!askYes(QStringLiteral("Koniec pracy programu?"))) return;
+    if (choosingCompany_ || ended_)
+        return;
+    if (!askYes(QStringLiteral("Koniec pracy programu?")))
+        return;
     finish();
 }
 
 void Program::finish() {
-    if (ended_) return;
+    if (ended_)
+        return;
     ended_ = true;
     closeCompany();
     users_.reset();

@@ -25,14 +25,15 @@ class CompanyData;
 
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Program(const QString& programFolder, QObject* parent = nullptr);
     ~Program() override;
 
     TMainFoRolvan& mainWindow() { return *window_; }
 
     // The first activation of the main window. False when the program is to end at once (no
-    // administrator entered, log-in cancelled or failed three times, no users database).
+    // administrator entered, log-in cancelled or failed three times, users file missing or
+    // damaged).
     bool start();
 
     // Menu commands.
@@ -52,6 +53,10 @@ public:
     UserSession* users() { return users_.get(); }
     const Preferences& preferences() const { return preferences_; }
     bool hasEnded() const { return ended_; }
+    // The status the process ends with after start() returned false: kUsersFileLostStatus when
+    // the users file is missing or damaged, else 0.
+    static constexpr int kUsersFileLostStatus = 1;
+    int exitStatus() const { return exitStatus_; }
 
     // Windows that later parts of the program provide; until they are set their questions are
     // not asked (the numbering window after the first opening in a year, the set-up wizard of a
@@ -59,13 +64,15 @@ public:
     void setNumberingWindow(std::function<void()> open) { numberingWindow_ = std::move(open); }
     void setSetupWizard(std::function<void()> run) { setupWizard_ = std::move(run); }
 
-signals:
+  signals:
     void companyOpened();
     void companyClosed();
 
-private:
+  private:
     void recoverInterruptedChanges();
-    bool openUsers();
+    // The users database: made on the first run; on a later run it must be there and hold its
+    // users. False when it cannot serve.
+    bool openUsers(bool firstRun);
     bool enterAdministrator();
     bool logIn();
     void afterLogIn();
@@ -90,6 +97,7 @@ private:
     bool firstActivation_ = true;
     bool choosingCompany_ = false;
     bool ended_ = false;
+    int exitStatus_ = 0;
     std::function<void()> numberingWindow_;
     std::function<void()> setupWizard_;
 };

@@ -142,11 +142,13 @@ TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
         });
     };
 
-    // A counter that is no number, and the engine failing.
+    // A counter that is no number, the engine failing, and the company's file found damaged.
     EXPECT_FALSE(addAndFail(common::ConversionError("1a", "'1a' is not a valid integer value")));
     EXPECT_FALSE(addAndFail(engine::Error(engine::Error::Code::NoRecord, "gone")));
-    EXPECT_EQ(messages_.texts(),
-              QStringList({kUnexpectedDbErrorMessage, kUnexpectedDbErrorMessage}));
+    EXPECT_FALSE(addAndFail(
+        engine::Error(engine::Error::Code::Corrupt, "database disk image is malformed")));
+    EXPECT_EQ(messages_.texts(), QStringList({kUnexpectedDbErrorMessage, kUnexpectedDbErrorMessage,
+                                              kCompanyDataDamagedMessage}));
     EXPECT_EQ(symbols(), QStringList({"ABC"}));
     EXPECT_FALSE(company.database().inTransaction());
     EXPECT_EQ(company.TableFirmyBis.state(), Table::State::Browse);
@@ -158,7 +160,7 @@ TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
     EXPECT_FALSE(addAndFail(std::runtime_error("counter")));
     EXPECT_FALSE(addAndFail(engine::Error(engine::Error::Code::Io, "disk gone")));
     EXPECT_EQ(handled, QStringList({"counter", "disk gone (lost)"}));
-    EXPECT_EQ(messages_.shown.size(), 2);
+    EXPECT_EQ(messages_.shown.size(), 3);
 
     // The next save works.
     EXPECT_TRUE(writer.saveInTransaction([&] {

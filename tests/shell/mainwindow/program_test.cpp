@@ -5,21 +5,24 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "../../support/file_damage.h"
 #include "../dialogs/modal_driver.h"
 #include "common/clock.h"
 #include "common/dates.h"
 #include "data/company_database.h"
 #include "data/settings_store.h"
-#include "engine/table.h"
 #include "engine/database.h"
+#include "engine/journal.h"
+#include "engine/table.h"
 #include "platform/machine_settings.h"
 #include "shell/dialogs/input_dialog.h"
 #include "shell/mainwindow/companies.h"
@@ -48,7 +51,8 @@ void typeAndEnter(const QString& text) {
 
 void pressEnterOnNext(std::function<void()> then = {}) {
     onNextModal([then](QWidget* w) {
-        if (then) then();
+        if (then)
+            then();
         QTest::keyClick(w, Qt::Key_Return);
     });
 }
@@ -57,7 +61,8 @@ void pressEnterOnNext(std::function<void()> then = {}) {
 void addUser(const QString& folder, const QString& ident, const QString& password,
              const QStringList& refusedRights = {}) {
     engine::Database db(data::usersDatabasePath(folder));
-    if (!db.tableExists("uzytkowf")) data::createUsersTable(db);
+    if (!db.tableExists("uzytkowf"))
+        data::createUsersTable(db);
     shell::UserSession session(db);
     shell::UserDraft draft;
     draft.name = ident + " Kowalski";
@@ -71,7 +76,8 @@ void addUser(const QString& folder, const QString& ident, const QString& passwor
 
 // Answers the log-in dialog once for each password, in turn.
 void answerLogIn(QStringList passwords) {
-    if (passwords.isEmpty()) return;
+    if (passwords.isEmpty())
+        return;
     onNextModal([passwords](QWidget* w) mutable {
         auto* login = qobject_cast<shell::LogInDialog*>(w);
         ASSERT_NE(login, nullptr);
@@ -81,8 +87,30 @@ void answerLogIn(QStringList passwords) {
     });
 }
 
+// Closes every modal window that opens while it lives, failing the test for each.
+class NoWindowsExpected {
+  public:
+    NoWindowsExpected() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            ADD_FAILURE() << "a window opened: " << modal->metaObject()->className();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer_.start();
+    }
+
+  private:
+    QTimer timer_;
+};
+
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     QString folder() const { return dir_.path(); }
     QTemporaryDir dir_;
     shell::ScriptedMessages messages_;
@@ -134,7 +162,8 @@ TEST_F(ProgramTest, LeavingTheAdministratorOutEndsAndLeavesNoUsersBehind) {
     });
     EXPECT_FALSE(program.start());
     EXPECT_EQ(messages_.shown.size(), 2);
-    EXPECT_TRUE(messages_.last().startsWith(u"Bez danych Administratora program nie będzie działał."_qs));
+    EXPECT_TRUE(
+        messages_.last().startsWith(u"Bez danych Administratora program nie będzie działał."_qs));
     EXPECT_FALSE(QFile::exists(data::usersDatabasePath(folder())));
 }
 
@@ -158,7 +187,8 @@ TEST_F(ProgramTest, ChoosingCompaniesAndTheirMessages) {
     addUser(folder(), "admin", "dobre");
     platform::MachineSettings machine(folder());
     machine.writeValue("Database", "TRUE");
-    for (const char* symbol : {"Alfa", "Beta"}) shell::addCompany(folder(), symbol, {}, false);
+    for (const char* symbol : {"Alfa", "Beta"})
+        shell::addCompany(folder(), symbol, {}, false);
     machine.writeValue("Firma", "beta");
     machine.writeValue(u"PytajKtóraFirma"_qs, "Nie");  // the last company opens at once
 
@@ -196,21 +226,77 @@ TEST_F(ProgramTest, ChoosingCompaniesAndTheirMessages) {
 
 TEST_F(ProgramTest, CompanyWhoseTablesDoNotOpenLeavesNoneOpen) {
     addUser(folder(), "admin", "dobre");
-    platform::MachineSettings(folder()).writeValue("Database", "TRUE");
+    platform::MachineSettings machine(folder());
+    machine.writeValue("Database", "TRUE");
+    machine.writeValue(u"PytajKtóraFirma"_qs, "Nie");  // the remembered company opens at once
     QDir().mkpath(QDir(shell::dataFolder(folder())).filePath("Pusta"));  // a folder without tables
-    Program program(folder());
-    answerLogIn({"dobre"});
-    ASSERT_TRUE(program.start());
-    EXPECT_FALSE(program.companyOpen());
-    EXPECT_EQ(messages_.last(), u"Próba otwarcia bazy danych nie powiodła się."_qs);
-    EXPECT_FALSE(program.mainWindow().companyControlsEnabled());
-    EXPECT_EQ(program.mainWindow().windowTitle(), "Rolvan M - admin");
+    // A company whose stored index of groups names a field the table does not have.
+    shell::addCompany(folder(), "Zla", {}, false);
+    ASSERT_GE(testsupport::replaceBytesInFile(
+                  data::companyDatabasePath(shell::findCompanyFolder(folder(), "Zla")),
+                  R"("f":["Nazwa"],"n":"gnazwa")", R"("f":["Nazwx"],"n":"gnazwa")"),
+              1);
+
+    for (const char* symbol : {"Pusta", "Zla"}) {
+        SCOPED_TRACE(symbol);
+        machine.writeValue("Firma", symbol);
+        Program program(folder());
+        answerLogIn({"dobre"});
+        ASSERT_TRUE(program.start());
+        EXPECT_FALSE(program.companyOpen());
+        EXPECT_EQ(messages_.last(), u"Próba otwarcia bazy danych nie powiodła się."_qs);
+        EXPECT_FALSE(program.mainWindow().companyControlsEnabled());
+        EXPECT_EQ(program.mainWindow().windowTitle(), "Rolvan M - admin");
+    }
+}
+
+TEST_F(ProgramTest, UsersFileLostOnALaterRunEndsTheProgramAndMakesNoNewAdministrator) {
+    const auto writeJunk = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\xff'));
+    };
+    const struct {
+        const char* what;
+        bool loggedInBefore;  // "Database" = "TRUE" on this machine
+        std::function<void(const QString& usersFile)> prepare;
+    } cases[] = {
+        {"deleted", true, [](const QString&) {}},
+        {"emptied", true,
+         [](const QString& f) {
+             engine::Database db(f);
+             data::createUsersTable(db);
+         }},
+        {"without its table", true, [](const QString& f) { engine::Database db(f); }},
+        {"overwritten", true, writeJunk},
+        {"overwritten before anyone logged in", false, writeJunk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString usersFile = data::usersDatabasePath(dir.path());
+        c.prepare(usersFile);
+        const bool existed = QFile::exists(usersFile);
+        if (c.loggedInBefore)
+            platform::MachineSettings(dir.path()).writeValue("Database", "TRUE");
+        messages_.shown.clear();
+        messages_.answers = {shell::Answer::No};  // "Zakończ", were an administrator asked for
+        NoWindowsExpected noWindows;
+
+        Program program(dir.path());
+        EXPECT_FALSE(program.start());
+        EXPECT_EQ(messages_.texts(),
+                  QStringList({u"Plik użytkowników jest uszkodzony lub został usunięty.\r"
+                               "Odtwórz go z kopii zapasowej."_qs}));
+        EXPECT_NE(program.exitStatus(), 0);
+        EXPECT_EQ(QFile::exists(usersFile), existed);  // neither made anew nor removed
+    }
 }
 
 TEST_F(ProgramTest, RightsShapeTheMenuAndEndOfWorkAsks) {
     addUser(folder(), "admin", "dobre");
-    addUser(folder(), "jan", "janek", {"Dodawanie_firm", "Archiwizacja_danych", "Przeglad_przelew",
-                                       "Zmiana_opcji"});
+    addUser(folder(), "jan", "janek",
+            {"Dodawanie_firm", "Archiwizacja_danych", "Przeglad_przelew", "Zmiana_opcji"});
     platform::MachineSettings machine(folder());
     machine.writeValue("Database", "TRUE");
     machine.writeValue(u"Użytkownik"_qs, "jan");
@@ -244,20 +330,30 @@ TEST_F(ProgramTest, RightsShapeTheMenuAndEndOfWorkAsks) {
 TEST_F(ProgramTest, InterruptedChangeIsReportedBeforeTheLogIn) {
     addUser(folder(), "admin", "dobre");
     platform::MachineSettings(folder()).writeValue("Database", "TRUE");
-    shell::addCompany(folder(), "Alfa", {}, false);
     // A journal nobody holds: a run stopped inside a change that never reached its commit.
-    const QString companyDb =
-        data::companyDatabasePath(shell::findCompanyFolder(folder(), "Alfa"));
-    QFile journal(engine::journalPathOf(companyDb));
-    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-    journal.write("0123456789abcdef");
-    journal.close();
+    const auto leaveAbandonedJournal = [](const QString& companyFolder) {
+        const QString journal =
+            engine::journalPathOf(data::companyDatabasePath(companyFolder), "0123456789abcdef");
+        QFile file(journal);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0123456789abcdef");
+        return journal;
+    };
+    shell::addCompany(folder(), "Alfa", {}, false);
+    const QString journal = leaveAbandonedJournal(shell::findCompanyFolder(folder(), "Alfa"));
+    // A company of another program folder linked into ours is none of ours to recover.
+    QTemporaryDir elsewhere;
+    shell::addCompany(elsewhere.path(), "Obca", {}, false);
+    const QString foreign = shell::findCompanyFolder(elsewhere.path(), "Obca");
+    const QString foreignJournal = leaveAbandonedJournal(foreign);
+    ASSERT_TRUE(QFile::link(foreign, QDir(shell::dataFolder(folder())).filePath("Obca")));
 
     Program program(folder());
     QStringList shown;
     onNextModal([&shown](QWidget* w) {
         EXPECT_EQ(w->objectName(), "JournalForm");
-        for (QLabel* label : w->findChildren<QLabel*>()) shown << label->text();
+        for (QLabel* label : w->findChildren<QLabel*>())
+            shown << label->text();
         answerLogIn({"dobre"});
         QTest::keyClick(w, Qt::Key_Return);
     });
@@ -265,7 +361,8 @@ TEST_F(ProgramTest, InterruptedChangeIsReportedBeforeTheLogIn) {
     EXPECT_TRUE(shown.contains(u"Firma: @Rolvanm@Alfa"_qs));
     EXPECT_TRUE(shown.contains(
         u"Przerwana czynność została w całości anulowana i powinna zostać powtórzona."_qs));
-    EXPECT_FALSE(QFile::exists(engine::journalPathOf(companyDb)));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_TRUE(QFile::exists(foreignJournal));
     EXPECT_TRUE(program.companyOpen());
 }
 
@@ -279,14 +376,17 @@ TEST_F(ProgramTest, FirstOpeningInANewYearOffersTheNumberingWindow) {
         engine::Table opcje(db, "opcjef");
         opcje.open();
         data::SettingsStore store(opcje);
-        for (int i = 0; i < 30; ++i) store.writeSetting("Test", "Klucze", QString::number(i), "x");
-        if (!lastDate.isEmpty()) store.writeSetting("Rolvan", u"Ogólne"_qs, "Ostatnia data", lastDate);
+        for (int i = 0; i < 30; ++i)
+            store.writeSetting("Test", "Klucze", QString::number(i), "x");
+        if (!lastDate.isEmpty())
+            store.writeSetting("Rolvan", u"Ogólne"_qs, "Ostatnia data", lastDate);
     };
     const QString question =
         u"Dla tej firmy program został uruchomiony po raz pierwszy w tym roku."_qs;
     auto questionAsked = [&] {
         for (const auto& s : messages_.shown)
-            if (s.question && s.text.startsWith(question)) return true;
+            if (s.question && s.text.startsWith(question))
+                return true;
         return false;
     };
 
