@@ -1,7 +1,7 @@
 // Database files damaged behind the engine's back: the damage is reported as such, and nothing
 // is read through a definition that does not hold together.
 
-#include "../support/file_damage.h"
+#include "support/file_damage.h"
 #include "engine/error.h"
 #include "engine/sqlite_util.h"
 #include "engine_fixture.h"

@@ -16,7 +16,7 @@
 #include "data/settings_store.h"
 #include "shell/company/company_data.h"
 #include "shell/company/write_helpers.h"
-#include "shell/messages.h"
+#include "shell/messages/messages.h"
 #include "shell/users/user_session.h"
 
 namespace sales {

@@ -6,7 +6,7 @@
 #include "engine/database.h"
 #include "engine/error.h"
 #include "engine/table.h"
-#include "shell/messages.h"
+#include "shell/messages/messages.h"
 
 namespace shell::company {
 namespace {
@@ -169,43 +169,6 @@ bool WriteHelper::saveInTransaction(const std::function<void()>& work) {
         passOn(QStringLiteral("unknown error"), false);
     }
     return false;
-}
-
-bool probeUserEdit(engine::Table& usersTable) {
-    engine::Database& db = usersTable.database();
-    try {
-        db.startTransaction(false);
-        usersTable.refresh();
-        if (usersTable.isEmpty()) {
-            rollbackQuietly(db);
-            showMessage(kRecordDeletedMessage);
-            return false;
-        }
-        usersTable.edit();
-        usersTable.cancel();
-        db.commit();
-        return true;
-    } catch (const engine::Error& e) {
-        rollbackQuietly(db);
-        switch (e.code()) {
-            case Code::Locked:
-                showMessage(kRecordLockedMessage);
-                break;
-            case Code::NoRecord:
-                showMessage(kRecordDeletedMessage);
-                break;
-            case Code::Io:
-                passOn(QString::fromStdString(e.what()), true);
-                break;
-            default:
-                showMessage(kCommunicationErrorMessage);
-                break;
-        }
-        return false;
-    } catch (...) {
-        rollbackQuietly(db);
-        throw;
-    }
 }
 
 }  // namespace shell::company

@@ -85,8 +85,4 @@ class WriteHelper {
     QList<engine::Table*> tables_;
 };
 
-// probeEdit for a users table object: re-reads the table, takes and releases the record's lock,
-// and always ends its transaction before returning.
-bool probeUserEdit(engine::Table& usersTable);
-
 }  // namespace shell::company

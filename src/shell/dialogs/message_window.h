@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "shell/messages.h"
+#include "shell/messages/messages.h"
 
 class QLabel;
 class QPushButton;

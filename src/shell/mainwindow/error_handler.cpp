@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "shell/messages.h"
+#include "shell/messages/messages.h"
 
 namespace shell {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/registers/editor_save.h"
 
 #include "shell/company/write_helpers.h"
-#include "shell/messages.h"
+#include "shell/messages/messages.h"
 #include "shell/users/user_session.h"
 
 namespace shell::registers {

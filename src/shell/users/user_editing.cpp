@@ -8,7 +8,7 @@
 #include "engine/database.h"
 #include "engine/error.h"
 #include "engine/table.h"
-#include "shell/messages.h"
+#include "shell/messages/messages.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
 #include "shell/users/users_write.h"

@@ -11,7 +11,7 @@
 #include "data/company_database.h"
 #include "engine/database.h"
 #include "shell/company/company_data.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 #include "shell/users/user_editing.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"

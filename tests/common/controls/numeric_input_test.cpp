@@ -13,7 +13,7 @@
 
 #include "common/controls/beep.h"
 #include "common/conversion_error.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 
 namespace controls {
 namespace {

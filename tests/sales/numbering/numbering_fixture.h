@@ -16,7 +16,7 @@
 #include "engine/table.h"
 #include "sales/numbering/numbering.h"
 #include "shell/company/company_data.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 
 namespace numberingtest {
 

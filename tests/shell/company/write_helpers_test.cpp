@@ -9,9 +9,8 @@
 #include "data/company_database.h"
 #include "engine/error.h"
 #include "shell/company/company_data.h"
-#include "shell/company/users_data.h"
 #include "shell/company/write_helpers.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 
 using engine::Database;
 using engine::Table;
@@ -180,37 +179,3 @@ TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
     other.rollback();
 }
 
-TEST(UserProbe, UsersTableRecordsAreProbedAndTheTransactionEnded) {
-    QTemporaryDir dir;
-    const QString path = data::usersDatabasePath(dir.path());
-    {
-        Database db(path);
-        data::createUsersTable(db);
-    }
-    ScriptedMessages messages;
-    UsersData users(path);
-    ASSERT_TRUE(users.open());
-    Table& list = users.TableUzytkow;
-
-    EXPECT_FALSE(probeUserEdit(list));
-    EXPECT_EQ(messages.last(), kRecordDeletedMessage);
-    EXPECT_FALSE(users.database().inTransaction());
-
-    {
-        Database other(path);
-        Table t(other, "uzytkowf");
-        t.open();
-        t.append();
-        t.fieldByName("Ident").setString("jan");
-        t.post();
-        t.edit();
-        // The list has not seen the new user yet: the probe re-reads it, and finds it locked.
-        EXPECT_FALSE(probeUserEdit(list));
-        EXPECT_EQ(messages.last(), kRecordLockedMessage);
-        EXPECT_FALSE(users.database().inTransaction());
-    }
-    EXPECT_TRUE(probeUserEdit(list));
-    EXPECT_FALSE(users.database().inTransaction());
-    EXPECT_EQ(list.fieldByName("Ident").asString(), "jan");
-    EXPECT_EQ(messages.shown.size(), 2);
-}

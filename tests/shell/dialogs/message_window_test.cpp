@@ -5,7 +5,7 @@
 
 #include "modal_driver.h"
 #include "shell/dialogs/message_window.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 
 namespace shell {
 namespace {

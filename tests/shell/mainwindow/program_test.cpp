@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../../support/file_damage.h"
+#include "support/file_damage.h"
 #include "../dialogs/modal_driver.h"
 #include "common/clock.h"
 #include "common/dates.h"
@@ -28,7 +28,7 @@
 #include "shell/mainwindow/companies.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 #include "shell/users/log_in_dialog.h"
 #include "shell/users/user_editing.h"
 #include "shell/users/user_editor.h"

@@ -19,7 +19,7 @@
 #include "data/schema.h"
 #include "engine/database.h"
 #include "engine/table.h"
-#include "shell/messages.h"
+#include "support/scripted_messages.h"
 #include "shell/users/user_editing.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
