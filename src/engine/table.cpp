@@ -893,6 +893,23 @@ void Table::computeCalcFields() {
     state_ = before;
 }
 
+// ---------------------------------------------------------------- what an editor loaded
+
+Table::StoredRecord Table::storedRecord() const {
+    requireActive();
+    if (rid_ == 0)
+        return {};
+    return {rid_, row_};
+}
+
+bool Table::isStoredAs(const StoredRecord& loaded) const {
+    requireActive();
+    if (!loaded.isValid())
+        return false;
+    const auto now = fetchByRid(loaded.rid, false);
+    return now && now->row == loaded.values;
+}
+
 // ---------------------------------------------------------------- editing
 
 void Table::append() {

@@ -196,6 +196,19 @@ class Table {
     // reading at most `scanLimit` index entries; false when it lies further than that.
     bool moveToOrdinal(int64_t n, bool fromEnd, int64_t scanLimit);
 
+    // --- what an editor loaded ---
+    // The stored values of the current record, so that a save can tell whether another user
+    // changed or deleted the record since it was read.
+    struct StoredRecord {
+        int64_t rid = 0;
+        std::vector<Cell> values;
+        bool isValid() const { return rid > 0; }
+    };
+    StoredRecord storedRecord() const;
+    // Whether that record is still stored with exactly those values (read afresh, outside the
+    // view: a record that left the view has still changed).
+    bool isStoredAs(const StoredRecord& loaded) const;
+
     // --- editing ---
     void append();
     void insert() { append(); }

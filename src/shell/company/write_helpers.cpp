@@ -157,6 +157,8 @@ bool WriteHelper::saveInTransaction(const std::function<void()>& work) {
         rollbackWrite();
         if (e.code() == Code::Corrupt)
             showMessage(kCompanyDataDamagedMessage);
+        else if (e.code() == Code::Locked)
+            showMessage(kRecordLockedMessage);
         else if (isDatabaseLost(e))
             passOn(QString::fromStdString(e.what()), true);
         else

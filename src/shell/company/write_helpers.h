@@ -73,8 +73,8 @@ class WriteHelper {
     bool probeEdit(engine::Table& table);
 
     // beginWrite(true), `work`, commitWrite. Any error on the way, whatever its kind, rolls the
-    // whole transaction back before it is reported (a damaged company file with a message of its
-    // own); then false. False also when no transaction could start, in which case `work` does
+    // whole transaction back before it is reported (a damaged company file and a record another
+    // user is editing with messages of their own); then false. False also when no transaction could start, in which case `work` does
     // not run.
     bool saveInTransaction(const std::function<void()>& work);
 

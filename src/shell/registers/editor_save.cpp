@@ -2,7 +2,6 @@
 
 #include "shell/company/write_helpers.h"
 #include "shell/messages/messages.h"
-#include "shell/users/user_session.h"
 
 namespace shell::registers {
 
@@ -23,13 +22,20 @@ std::optional<QString> runChecks(const QList<Check>& checks, const QString& capt
 
 SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& before,
                            const QList<Check>& inside, const std::function<void()>& write,
-                           const QString& caption) {
+                           const QString& caption, const EditedRecord& edited) {
     if (std::optional<QString> field = runChecks(before, caption))
         return {false, *field};
     std::optional<Problem> refused;
+    bool changedMeanwhile = false;
     // A refusal inside writes nothing, so committing the empty transaction equals rolling it
     // back; the write helper then keeps its single error path for real failures.
     const bool done = writer.saveInTransaction([&] {
+        // Read inside the transaction, so that nobody can change it between this look and the
+        // write.
+        if (edited.reader && !edited.reader->isStoredAs(edited.loaded)) {
+            changedMeanwhile = true;
+            return;
+        }
         for (const Check& check : inside) {
             refused = check();
             if (refused)
@@ -37,6 +43,10 @@ SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& bef
         }
         write();
     });
+    if (changedMeanwhile) {
+        showMessage(company::kRecordChangedMessage);
+        return {false, QString()};
+    }
     if (refused) {
         showMessage(refused->message, caption);
         return {false, refused->field};
@@ -44,7 +54,7 @@ SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& bef
     return {done, QString()};
 }
 
-bool requireModeRight(UserSession& session, EditorMode mode, const QString& rightSuffix) {
+bool requireModeRight(Rights& session, EditorMode mode, const QString& rightSuffix) {
     switch (mode) {
         case EditorMode::New:
         case EditorMode::Duplicate:

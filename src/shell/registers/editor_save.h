@@ -1,8 +1,9 @@
 #pragma once
 // The save of a register's editor, the same for every register: checks in a fixed order, the
 // first failing one stops the save with its message and puts the focus on its field; then one
-// fail-safe transaction in which the checks that other users could have invalidated meanwhile
-// (unique symbols, numbers) run again before anything is written.
+// fail-safe transaction in which the record being edited is read again (another user may have
+// changed or deleted it since the editor loaded it) and the checks that other users could have
+// invalidated meanwhile (unique symbols, numbers) run again before anything is written.
 //
 // A check either refuses (an information box titled with the editor's caption) or asks (a
 // yes/no question with the application's title, where "Tak" stops the save and "Nie" goes on).
@@ -13,11 +14,11 @@
 #include <functional>
 #include <optional>
 
+#include "engine/table.h"
+#include "shell/registers/rights.h"
+
 namespace shell::company {
 class WriteHelper;
-}
-namespace shell {
-class UserSession;
 }
 
 namespace shell::registers {
@@ -40,15 +41,25 @@ struct SaveOutcome {
     QString field;  // where the focus goes after a refusal (empty after a database error)
 };
 
-// runChecks(before); then, inside one fail-safe transaction, the checks of `inside` (which
-// may only refuse) and `write`. A refusal inside leaves nothing written; an error of `write`
-// rolls everything back and is reported by the write helper.
+// The record an editor changes, as it loaded it: `reader` is any cursor on its table.
+struct EditedRecord {
+    engine::Table* reader = nullptr;
+    engine::Table::StoredRecord loaded;
+
+    static EditedRecord of(engine::Table& current) { return {&current, current.storedRecord()}; }
+};
+
+// runChecks(before); then, inside one fail-safe transaction: the edited record (when given)
+// must still be stored as it was loaded, else "Wybrana pozycja została zmieniona lub skasowana
+// przez innego użytkownika."; the checks of `inside` (which may only refuse); and `write`. A
+// refusal inside leaves nothing written; an error of `write` rolls everything back and is
+// reported by the write helper.
 SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& before,
                            const QList<Check>& inside, const std::function<void()>& write,
-                           const QString& caption);
+                           const QString& caption, const EditedRecord& edited = {});
 
 // The right an editor mode needs ("Nowe_<x>", "Zmiana_<x>", "Kasowanie_<x>" for the register's
 // suffix; duplicating counts as new, viewing needs none), checked with the rights message.
-bool requireModeRight(UserSession& session, EditorMode mode, const QString& rightSuffix);
+bool requireModeRight(Rights& session, EditorMode mode, const QString& rightSuffix);
 
 }  // namespace shell::registers

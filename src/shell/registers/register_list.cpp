@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/controls/grid_plus.h"
+#include "shell/company/data_changes.h"
 
 namespace shell::registers {
 
@@ -58,7 +59,27 @@ void RegisterList::setView(const View& view) {
         QApplication::restoreOverrideCursor();
 }
 
+void RegisterList::followChanges(const company::DataChanges& changes) {
+    connect(&changes, &company::DataChanges::changed, this, [this](const QStringList& tables) {
+        if (stale_ || !tables.contains(browse_.tableName(), Qt::CaseInsensitive))
+            return;
+        stale_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!stale_)
+                    return;  // read meanwhile
+                stale_ = false;
+                // A record of the list being edited right now: the next change reads again.
+                if (browse_.state() == engine::Table::State::Browse)
+                    reload();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void RegisterList::reload() {
+    stale_ = false;
     const engine::Bookmark remembered = browse_.bookmark();
     browse_.refresh();
     model_->reload(remembered);
@@ -67,6 +88,7 @@ void RegisterList::reload() {
 }
 
 void RegisterList::showRecord(const engine::Bookmark& mark) {
+    stale_ = false;
     const engine::Bookmark remembered = browse_.bookmark();
     browse_.refresh();
     model_->reload(remembered);

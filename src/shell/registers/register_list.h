@@ -20,6 +20,9 @@
 namespace controls {
 class TDBGridPlus;
 }
+namespace shell::company {
+class DataChanges;
+}
 
 namespace shell::registers {
 
@@ -40,6 +43,10 @@ class RegisterList : public QObject {
     void reload();
     // Reads again and shows the record `mark` (one just saved), or else stays where it was.
     void showRecord(const engine::Bookmark& mark);
+    // Reads again, keeping its place, whenever a write of the list's table ends (this or
+    // another window's); the reading waits for the event loop, so a window that shows its
+    // saved record at once reads only once.
+    void followChanges(const company::DataChanges& changes);
     // Selects the grid row of the browsing cursor's current record.
     void followCursor();
     // Moves the browsing cursor (and the grid) to the first record at or after the key.
@@ -63,6 +70,7 @@ class RegisterList : public QObject {
     RegisterModel* model_;
     controls::TDBGridPlus* grid_;
     bool following_ = false;
+    bool stale_ = false;  // a write announced, not yet read
 };
 
 }  // namespace shell::registers

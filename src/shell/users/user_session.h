@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/table.h"
+#include "shell/registers/rights.h"
 
 namespace engine {
 class Database;
@@ -19,7 +20,7 @@ class Database;
 
 namespace shell {
 
-class UserSession {
+class UserSession : public registers::Rights {
   public:
     // The user entered first; only this user may enter, change and delete users.
     static constexpr int kAdministratorKod = 1;
@@ -47,9 +48,9 @@ class UserSession {
     // its value in the current user's record, where a field holding no value (added to the table
     // after the record was written) counts as granted. Anything that cannot be read, including
     // an unknown name, is not granted.
-    bool hasRight(const QString& name);
+    bool hasRight(const QString& name) override;
     // hasRight, telling the user when the answer is no.
-    bool requireRight(const QString& name);
+    bool requireRight(const QString& name) override;
 
     // --- the current user (empty texts when the record cannot be read) ---
     int currentUserKod() const { return currentKod_; }
