@@ -19,6 +19,7 @@ RegisterList::RegisterList(engine::Table& browse, QList<Column> columns,
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < model_->columns().size(); ++c)
         grid_->setColumnWidth(c, model_->columns()[c].width);
     // Rows found above the rows read (an estimate corrected) must not move what the user sees.

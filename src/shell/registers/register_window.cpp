@@ -39,8 +39,8 @@ RegisterWindow::RegisterWindow(engine::Table& browse, company::WriteHelper& writ
                        addButton("NextB", {{}, QStringLiteral("Następna pozycja")}),
                        addButton("LastB", {{}, QStringLiteral("Koniec")})};
     }
-    QToolButton* refresh = addButton("RefreshB", {{}, QStringLiteral("Odśwież dane")});
-    refresh->setVisible(declaration.refresh);
+    QToolButton* refresh = addButton("RefreshB", declaration.refresh);
+    refresh->setVisible(declaration.refreshShown);
     if (declaration.exportable) {
         // The export window does not exist yet: the button says so by staying disabled.
         addButton("ExcelB", {{}, QStringLiteral("Eksport danych")})->setEnabled(false);
@@ -131,7 +131,7 @@ bool RegisterWindow::mayOpen(EditorMode mode) {
     return requireModeRight(session_, mode, declaration_.rightSuffix);
 }
 
-bool RegisterWindow::probe() {
+bool RegisterWindow::probe(EditorMode) {
     if (!writer_.probeEdit(browse_))
         return false;
     writer_.commitWrite();
@@ -144,12 +144,12 @@ bool RegisterWindow::openEditor(EditorMode mode) {
     if (mode != EditorMode::New) {
         if (browse_.isEmpty())
             return false;
-        if (!probe()) {
+        if (!probe(mode)) {
             list_->reload();
             return false;
         }
     }
-    const EditorResult result = runEditor(mode);
+    const EditorResult result = showEditor(mode);
     list_->showRecord(result.saved);
     return result.done;
 }

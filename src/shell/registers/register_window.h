@@ -49,7 +49,9 @@ class RegisterWindow : public QDialog {
         Button add, edit, remove;
         Button duplicate;  // no hint: the register does not duplicate
         bool navigation = true;
-        bool refresh = false;  // a visible "Odśwież dane" (it always runs after a failed probe)
+        // Shown only when the register asks; a failed probe reads the list again anyway.
+        Button refresh{{}, QStringLiteral("Odśwież dane")};
+        bool refreshShown = false;
         bool exportable = false;      // "Eksport danych", disabled until the export window exists
         bool filterable = false;      // the "Filtr" switch
         int newKey = Qt::Key_Insert;  // the key in the grid that starts a new record
@@ -87,14 +89,15 @@ class RegisterWindow : public QDialog {
     };
 
     virtual View currentView() const = 0;
-    // Runs the register's editor; for all modes but New the browsing cursor stands on the
+    // Shows the register's editor; for all modes but New the browsing cursor stands on the
     // record.
-    virtual EditorResult runEditor(EditorMode mode) = 0;
+    virtual EditorResult showEditor(EditorMode mode) = 0;
     // The right a mode needs; the rights of Nowe_/Zmiana_/Kasowanie_ with the declared suffix
     // unless a register has rules of its own.
     virtual bool mayOpen(EditorMode mode);
-    // Whether the record may be opened: nobody else is editing it and it is still there.
-    virtual bool probe();
+    // Whether the record may be opened in `mode`: nobody else is editing it and it is still
+    // there.
+    virtual bool probe(EditorMode mode);
     // A printable character typed in the grid; true when the register looked it up.
     virtual bool typedInGrid(const QString&) { return false; }
     // Runs when the filter is switched on; false leaves it off.

@@ -126,8 +126,7 @@ OwnPasswordResult changeOwnPassword(UserSession& session, QWidget* parent) {
             return OwnPasswordResult::LogInAgain;
         }
     } catch (const std::exception&) {
-        showMessage(
-            company::kCommunicationErrorMessage);
+        showMessage(company::kCommunicationErrorMessage);
         return OwnPasswordResult::NotChanged;
     }
     if (!probeUserEdit(session.currentUserCursor(), session.currentUserKod()))

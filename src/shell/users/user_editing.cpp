@@ -8,10 +8,10 @@
 #include "engine/database.h"
 #include "engine/error.h"
 #include "engine/table.h"
+#include "shell/company/write_helpers.h"
 #include "shell/messages/messages.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
-#include "shell/users/users_write.h"
 
 namespace shell {
 
@@ -87,21 +87,19 @@ std::optional<StoredUser> readUser(UserSession& session, int kod) {
     return user;
 }
 
-SaveOutcome saveUser(UserSession& session, int kod, const UserDraft& draft, const QString& title) {
-    if (const std::optional<DraftProblem> problem = checkDraft(draft)) {
-        showMessage(problem->message, title);
-        return {false, problem->field};
-    }
+SaveOutcome saveUser(UserSession& session, int kod, const UserDraft& draft, const QString& title,
+                     const registers::EditedRecord& edited) {
     engine::Database& db = session.database();
-    if (!beginUsersWrite(db, true))
-        return {};
     engine::Table& users = session.usersCursor();
-    try {
-        if (const std::optional<DraftProblem> duplicate = findDuplicate(db, kod, draft)) {
-            rollbackUsersWrite(db, {&users});
-            showMessage(duplicate->message, title);
-            return {false, duplicate->field};
-        }
+    UserField focus = UserField::None;
+    const auto refusal =
+        [&](const std::optional<DraftProblem>& p) -> std::optional<registers::Problem> {
+        if (!p)
+            return std::nullopt;
+        focus = p->field;
+        return registers::Problem{p->message, {}};
+    };
+    const auto write = [&] {
         if (users.state() != engine::Table::State::Browse)
             users.cancel();
         if (kod != 0) {
@@ -120,36 +118,28 @@ SaveOutcome saveUser(UserSession& session, int kod, const UserDraft& draft, cons
         for (const QString& field : editorRightFields())
             users.fieldByName(field).setBoolean(draft.rights.value(field, true));
         users.post();
-        db.commit();
-        return {true, UserField::None};
-    } catch (const std::exception& e) {
-        rollbackUsersWrite(db, {&users});
-        showUsersWriteError(e);
-        return {};
-    }
+    };
+    company::WriteHelper writer(&db, {&users});
+    const registers::SaveOutcome outcome = registers::saveWithChecks(
+        writer, {[&] { return refusal(checkDraft(draft)); }},
+        {[&] { return refusal(findDuplicate(db, kod, draft)); }}, write, title, edited);
+    return {outcome.saved, outcome.saved ? UserField::None : focus};
 }
 
-bool deleteUser(UserSession& session, int kod) {
+bool deleteUser(UserSession& session, int kod, const registers::EditedRecord& edited) {
     if (kod == UserSession::kAdministratorKod) {
         showMessage(QStringLiteral("Nie można usunąć administratora."));
         return false;
     }
-    engine::Database& db = session.database();
-    if (!beginUsersWrite(db, true))
-        return false;
     engine::Table& users = session.usersCursor();
-    try {
+    company::WriteHelper writer(&session.database(), {&users});
+    const auto remove = [&] {
         if (users.state() != engine::Table::State::Browse)
             users.cancel();
         positionOn(users, kod);
         users.deleteRecord();
-        db.commit();
-        return true;
-    } catch (const std::exception& e) {
-        rollbackUsersWrite(db, {&users});
-        showUsersWriteError(e);
-        return false;
-    }
+    };
+    return registers::saveWithChecks(writer, {}, {}, remove, QString(), edited).saved;
 }
 
 }  // namespace shell

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "shell/registers/editor_save.h"
+
 namespace shell {
 
 class UserSession;
@@ -53,12 +55,14 @@ struct SaveOutcome {
     UserField focus = UserField::None;  // where to put the focus after a refusal
 };
 
-// Saves a new user (kod 0) or changes the user numbered `kod`. Refusals are told to the user
-// under `title`; a write that fails is rolled back and told as well.
-SaveOutcome saveUser(UserSession& session, int kod, const UserDraft& draft, const QString& title);
+// Saves a new user (kod 0) or changes the user numbered `kod`, which must still be stored as
+// `edited` holds it (when given). Refusals are told to the user under `title`; a write that
+// fails is rolled back and told as well.
+SaveOutcome saveUser(UserSession& session, int kod, const UserDraft& draft, const QString& title,
+                     const registers::EditedRecord& edited = {});
 
 // Deletes the user numbered `kod` (never the administrator). False, after telling the user, when
 // it did not happen.
-bool deleteUser(UserSession& session, int kod);
+bool deleteUser(UserSession& session, int kod, const registers::EditedRecord& edited = {});
 
 }  // namespace shell

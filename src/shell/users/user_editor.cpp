@@ -1,7 +1,5 @@
 #include "shell/users/user_editor.h"
 
-#include "shell/dialogs/enter_moves_on.h"
-
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -39,18 +37,16 @@ constexpr int kSingleColumns = 2;
 }  // namespace
 
 TNowyUzytkownik::TNowyUzytkownik(UserSession& session, Mode mode, int kod, QWidget* parent)
-    : QDialog(parent),
+    // The captions depend on whose data it is and who looks: applyMode() sets them.
+    : RegisterEditor(mode, {}, parent),
       session_(session),
-      mode_(mode),
       kod_(mode == Mode::New ? 0 : kod),
       name_(new QLineEdit(this)),
       ident_(new QLineEdit(this)),
       password_(new QLineEdit(this)),
       repeat_(new QLineEdit(this)),
       active_(new QCheckBox(QStringLiteral("Aktywny"), this)),
-      rightsGroup_(new QGroupBox(kRightsTitle, this)),
-      save_(new QPushButton(QStringLiteral("&Zapisz"), this)),
-      cancel_(new QPushButton(QStringLiteral("&Anuluj"), this)) {
+      rightsGroup_(new QGroupBox(kRightsTitle, this)) {
     setObjectName(QStringLiteral("NowyUzytkownik"));
     name_->setMaxLength(40);
     ident_->setMaxLength(8);
@@ -71,24 +67,15 @@ TNowyUzytkownik::TNowyUzytkownik(UserSession& session, Mode mode, int kod, QWidg
 
     buildRights();
 
-    // Enter moves between the fields here, so no button may take it.
-    for (QPushButton* button : {save_, cancel_}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save_);
-    buttons->addWidget(cancel_);
+    // Users are entered one at a time.
+    nextButton()->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(rightsGroup_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(save_, &QPushButton::clicked, this, &TNowyUzytkownik::ZapiszClick);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     for (QLineEdit* edit : {password_, repeat_})
         connect(edit, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
 
@@ -139,7 +126,7 @@ void TNowyUzytkownik::buildRights() {
 }
 
 void TNowyUzytkownik::load() {
-    if (mode_ == Mode::New) {
+    if (mode() == Mode::New) {
         try {
             forAdministrator_ = session_.isEmpty();
         } catch (const std::exception&) {
@@ -160,6 +147,7 @@ void TNowyUzytkownik::load() {
     loaded_ = user.has_value();
     if (!user)
         return;
+    edited_ = registers::EditedRecord::of(session_.usersCursor());
     name_->setText(user->name);
     ident_->setText(user->ident);
     password_->setText(kUnchangedPassword);
@@ -172,13 +160,15 @@ void TNowyUzytkownik::load() {
 void TNowyUzytkownik::applyMode() {
     const bool administratorEditing = session_.currentUserIsAdministrator();
     bool canChange = true;
-    switch (mode_) {
+    switch (mode()) {
         case Mode::New:
+        case Mode::Duplicate:
             setWindowTitle(forAdministrator_ ? QStringLiteral("Wprowadź dane administratora")
                                              : QStringLiteral("Nowy użytkownik"));
             break;
         case Mode::Edit:
-            canChange = administratorEditing;
+        case Mode::View:
+            canChange = administratorEditing && mode() == Mode::Edit;
             if (forAdministrator_)
                 setWindowTitle(canChange ? QStringLiteral("Zmiana danych administratora")
                                          : QStringLiteral("Dane administratora"));
@@ -189,7 +179,6 @@ void TNowyUzytkownik::applyMode() {
         case Mode::Delete:
             canChange = false;
             setWindowTitle(QStringLiteral("Kasowanie użytkownika"));
-            save_->setText(QStringLiteral("&Usuń"));
             break;
     }
     for (QLineEdit* edit : {name_, ident_, password_, repeat_})
@@ -198,8 +187,8 @@ void TNowyUzytkownik::applyMode() {
     active_->setEnabled(rightsChangeable);
     rightsGroup_->setEnabled(rightsChangeable);
     rightsGroup_->setTitle(forAdministrator_ ? kAdministratorRightsTitle : kRightsTitle);
-    canSave_ = loaded_ && (mode_ == Mode::Delete || canChange);
-    save_->setVisible(mode_ == Mode::Delete || canChange);
+    canSave_ = loaded_ && (mode() == Mode::Delete || canChange);
+    saveButton()->setVisible(mode() == Mode::Delete || canChange);
 }
 
 QLineEdit* TNowyUzytkownik::fieldWidget(UserField field) const {
@@ -218,36 +207,35 @@ QLineEdit* TNowyUzytkownik::fieldWidget(UserField field) const {
     return nullptr;
 }
 
-void TNowyUzytkownik::ZapiszClick() {
+bool TNowyUzytkownik::save() {
     if (!canSave_)
-        return;
-    if (mode_ == Mode::Delete) {
-        if (deleteUser(session_, kod_))
-            accept();
-        return;
-    }
+        return false;
     UserDraft draft;
     draft.name = name_->text();
     draft.ident = ident_->text();
     draft.password = password_->text();
     draft.repeat = repeat_->text();
-    draft.passwordEdited = mode_ == Mode::New || passwordEdited_;
+    draft.passwordEdited = mode() == Mode::New || passwordEdited_;
     draft.active = forAdministrator_ || active_->isChecked();
     for (auto it = rightBoxes_.cbegin(); it != rightBoxes_.cend(); ++it)
         draft.rights.insert(it.key(), it.value()->isChecked());
 
-    const SaveOutcome outcome = saveUser(session_, kod_, draft, windowTitle());
+    const SaveOutcome outcome =
+        saveUser(session_, kod_, draft, windowTitle(),
+                 mode() == Mode::Edit ? edited_ : registers::EditedRecord{});
     if (outcome.saved) {
-        accept();
-        return;
+        setSaved(session_.usersCursor().bookmark());
+        return true;
     }
     if (QLineEdit* field = fieldWidget(outcome.focus))
         field->setFocus();
+    return false;
 }
 
-void TNowyUzytkownik::keyPressEvent(QKeyEvent* event) {
-    if (!enterMovesOn(this, event, [this] { focusNextChild(); }))
-        QDialog::keyPressEvent(event);
+TNowyUzytkownik::Removal TNowyUzytkownik::remove() {
+    if (canSave_ && deleteUser(session_, kod_, edited_))
+        return Removal::Done;
+    return Removal::Failed;
 }
 
 void TNowyUzytkownik::done(int result) {

@@ -2,9 +2,10 @@
 // The user editor: a new user, another user's data (changed by the administrator, only seen by
 // others) or a user about to be deleted.
 
-#include <QDialog>
 #include <QHash>
 #include <QString>
+
+#include "shell/registers/register_editor.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -16,11 +17,11 @@ namespace shell {
 class UserSession;
 enum class UserField;
 
-class TNowyUzytkownik : public QDialog {
+class TNowyUzytkownik : public registers::RegisterEditor {
     Q_OBJECT
 
   public:
-    enum class Mode { New, Edit, Delete };
+    using Mode = registers::EditorMode;  // New, Edit or Delete
 
     // Stands for an unchanged password in the fields of an existing user. Only what is typed
     // counts as a new password, so a user may still choose this very text.
@@ -29,7 +30,6 @@ class TNowyUzytkownik : public QDialog {
     // `kod` names the user for Edit and Delete. When that user is not there, loaded() is false.
     TNowyUzytkownik(UserSession& session, Mode mode, int kod = 0, QWidget* parent = nullptr);
 
-    Mode mode() const { return mode_; }
     bool loaded() const { return loaded_; }
     // The user shown is (or, when new, is about to become) the administrator.
     bool forAdministrator() const { return forAdministrator_; }
@@ -41,15 +41,10 @@ class TNowyUzytkownik : public QDialog {
     QCheckBox* activeBox() const { return active_; }
     QGroupBox* rightsGroup() const { return rightsGroup_; }
     QCheckBox* rightBox(const QString& field) const { return rightBoxes_.value(field); }
-    QPushButton* saveButton() const { return save_; }
-    QPushButton* cancelButton() const { return cancel_; }
-
-  public slots:
-    // "Zapisz", or "Usuń" in delete mode.
-    void ZapiszClick();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool save() override;
+    Removal remove() override;
     void done(int result) override;
 
   private:
@@ -59,8 +54,8 @@ class TNowyUzytkownik : public QDialog {
     QLineEdit* fieldWidget(UserField field) const;
 
     UserSession& session_;
-    Mode mode_;
     int kod_;
+    registers::EditedRecord edited_;
     bool loaded_ = true;
     bool forAdministrator_ = false;
     bool passwordEdited_ = false;
@@ -73,8 +68,6 @@ class TNowyUzytkownik : public QDialog {
     QCheckBox* active_;
     QGroupBox* rightsGroup_;
     QHash<QString, QCheckBox*> rightBoxes_;
-    QPushButton* save_;
-    QPushButton* cancel_;
 };
 
 }  // namespace shell

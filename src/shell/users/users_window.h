@@ -2,57 +2,47 @@
 // The users window: the list of users, from which the administrator enters, changes and deletes
 // them, and through which others with the right may look at another user's data.
 
-#include <QDialog>
-
+#include "shell/company/write_helpers.h"
+#include "shell/registers/register_window.h"
 #include "shell/users/user_editor.h"
 
-class QPushButton;
-class QTableWidget;
+class QAbstractButton;
 
 namespace shell {
 
 class UserSession;
 
-class TUzytkownicy : public QDialog {
+class TUzytkownicy : public registers::RegisterWindow {
     Q_OBJECT
 
   public:
     explicit TUzytkownicy(UserSession& session, QWidget* parent = nullptr);
 
-    QTableWidget* list() const { return list_; }
-    QPushButton* newButton() const { return new_; }
-    QPushButton* editButton() const { return edit_; }
-    QPushButton* deleteButton() const { return delete_; }
-    QPushButton* refreshButton() const { return refresh_; }
-    QPushButton* closeButton() const { return close_; }
-
-    // The user number on a row of the list.
-    int kodAt(int row) const;
+    controls::TDBGridPlus* list() const { return grid(); }
+    QAbstractButton* newButton() const { return button(QStringLiteral("NowaB")); }
+    QAbstractButton* editButton() const { return button(QStringLiteral("EditB")); }
+    QAbstractButton* deleteButton() const { return button(QStringLiteral("DeleteB")); }
+    QAbstractButton* refreshButton() const { return button(QStringLiteral("RefreshB")); }
+    QAbstractButton* closeButton() const;
 
   public slots:
     // Re-reads the users table, keeping the selected user when it is still there.
-    void refreshList();
-    void NowaBClick();
-    void EditBClick();
-    void DeleteBClick();
+    void refreshList() { RefreshBClick(); }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows the editor modally; tests take its place.
     virtual int runEditor(TNowyUzytkownik& editor);
 
+    registers::View currentView() const override;
+    EditorResult showEditor(registers::EditorMode mode) override;
+    bool mayOpen(registers::EditorMode mode) override;
+    bool probe(registers::EditorMode mode) override;
+
   private:
-    int selectedKod() const;
-    void openEditor(TNowyUzytkownik::Mode mode, int kod);
-    void selectKod(int kod);
+    int currentKod() const;
 
     UserSession& session_;
-    QTableWidget* list_;
-    QPushButton* new_;
-    QPushButton* edit_;
-    QPushButton* delete_;
-    QPushButton* refresh_;
-    QPushButton* close_;
+    company::WriteHelper writer_;
 };
 
 }  // namespace shell

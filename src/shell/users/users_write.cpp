@@ -14,9 +14,15 @@ namespace shell {
 
 namespace {
 
-void showDeleted() { showMessage(company::kRecordDeletedMessage); }
-void showLocked() { showMessage(company::kRecordLockedMessage); }
-void showReadError() { showMessage(company::kCommunicationErrorMessage); }
+void showDeleted() {
+    showMessage(company::kRecordDeletedMessage);
+}
+void showLocked() {
+    showMessage(company::kRecordLockedMessage);
+}
+void showReadError() {
+    showMessage(company::kCommunicationErrorMessage);
+}
 
 }  // namespace
 
@@ -59,20 +65,6 @@ bool probeUserEdit(engine::Table& users, int kod) {
         showReadError();
     }
     return false;
-}
-
-void showUsersWriteError(const std::exception& error) {
-    if (const auto* e = dynamic_cast<const engine::Error*>(&error)) {
-        if (e->code() == engine::Error::Code::Locked) {
-            showLocked();
-            return;
-        }
-        if (e->code() == engine::Error::Code::NoRecord) {
-            showDeleted();
-            return;
-        }
-    }
-    company::showUnexpectedDbError();
 }
 
 }  // namespace shell

@@ -26,8 +26,4 @@ void rollbackUsersWrite(engine::Database& db, std::initializer_list<engine::Tabl
 // user, when the record has gone, is locked or cannot be read. No transaction stays open.
 bool probeUserEdit(engine::Table& users, int kod);
 
-// Tells the user why a write of users failed: a record locked or deleted by someone else, or
-// an unexpected error of the database.
-void showUsersWriteError(const std::exception& error);
-
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,10 +20,10 @@
 #include "data/schema.h"
 #include "engine/database.h"
 #include "engine/table.h"
-#include "support/scripted_messages.h"
 #include "shell/users/user_editing.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
+#include "support/scripted_messages.h"
 
 namespace userstest {
 
@@ -139,7 +140,7 @@ inline void retype(QLineEdit* edit, const QString& text) {
         type(edit, text);
 }
 
-inline void click(QPushButton* button) {
+inline void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QHeaderView>
-#include <QPushButton>
-#include <QTableWidget>
+#include <QTest>
+
+#include "common/controls/grid_plus.h"
 
 #include <optional>
 
@@ -50,14 +52,18 @@ class WindowTest : public UsersTest {
         addUser("Ola Lis", "ola", "haslo3");
     }
 
-    static QStringList column(const QTableWidget* list, int c) {
+    static QStringList column(const QTableView* list, int c) {
         QStringList out;
-        for (int r = 0; r < list->rowCount(); ++r)
-            out << list->item(r, c)->text();
+        const QAbstractItemModel* model = list->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->data(model->index(r, c)).toString();
         return out;
     }
+    static int rows(const QTableView* list) { return list->model()->rowCount(); }
 
-    static void selectRow(TUzytkownicy& window, int row) { window.list()->setCurrentCell(row, 0); }
+    static void selectRow(TUzytkownicy& window, int row) {
+        window.list()->setCurrentIndex(window.list()->model()->index(row, 0));
+    }
 
     int ewa_ = 0;
 };
@@ -66,11 +72,14 @@ TEST_F(WindowTest, ListsEveryUserInStoredOrder) {
     addStaff();
     RecordingWindow window(session());
     EXPECT_EQ(window.windowTitle(), "Użytkownicy");
-    const QTableWidget* list = window.list();
-    ASSERT_EQ(list->columnCount(), 3);
-    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Imię i Nazwisko");
-    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "Identyfikator");
-    EXPECT_EQ(list->horizontalHeaderItem(2)->text(), "Aktywny");
+    const QTableView* list = window.list();
+    ASSERT_EQ(list->model()->columnCount(), 3);
+    const auto title = [&](int c) {
+        return list->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(title(0), "Imię i Nazwisko");
+    EXPECT_EQ(title(1), "Identyfikator");
+    EXPECT_EQ(title(2), "Aktywny");
     EXPECT_EQ(column(list, 0), QStringList({"Zenon Wolny", "Ewa Kot", "Adam Bury", "Ola Lis"}));
     EXPECT_EQ(column(list, 1), QStringList({"zenon", "ewa", "adam", "ola"}));
     EXPECT_EQ(column(list, 2), QStringList({"TAK", "NIE", "TAK", "TAK"}));
@@ -99,13 +108,13 @@ TEST_F(WindowTest, EditAndDeleteNeedSomeoneOnTheList) {
     ASSERT_EQ(window.opened.size(), 1);
     EXPECT_EQ(window.opened[0].title, "Wprowadź dane administratora");
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.last().toStdString();
-    EXPECT_EQ(window.list()->rowCount(), 1);
+    EXPECT_EQ(rows(window.list()), 1);
     EXPECT_TRUE(window.editButton()->isEnabled());
     EXPECT_TRUE(window.deleteButton()->isEnabled());
 
     addUser("Ewa Kot", "ewa", "haslo1");
     click(window.refreshButton());
-    EXPECT_EQ(window.list()->rowCount(), 2);
+    EXPECT_EQ(rows(window.list()), 2);
 }
 
 TEST_F(WindowTest, WhoMayOpenWhichEditor) {
@@ -163,7 +172,7 @@ TEST_F(WindowTest, KeysAndDoubleClickOfTheList) {
     QTest::keyClick(window.list(), Qt::Key_Return);
     QTest::keyClick(window.list(), Qt::Key_Minus);
     QTest::keyClick(window.list(), Qt::Key_Enter);
-    const QRect cell = window.list()->visualItemRect(window.list()->item(1, 0));
+    const QRect cell = window.list()->visualRect(window.list()->model()->index(1, 0));
     // A double click reaches a widget after the press and release of the first click.
     QTest::mouseClick(window.list()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(window.list()->viewport(), Qt::LeftButton, {}, cell.center());
@@ -199,7 +208,7 @@ TEST_F(WindowTest, AUserLockedOrDeletedElsewhereIsNotOpened) {
     EXPECT_EQ(messages_.last(), "Wybrana pozycja została skasowana przez innego użytkownika.");
     EXPECT_TRUE(window.opened.isEmpty());
     // The list was read again and no longer shows her.
-    EXPECT_EQ(window.list()->rowCount(), 3);
+    EXPECT_EQ(rows(window.list()), 3);
     EXPECT_FALSE(db().inTransaction());
 }
 
