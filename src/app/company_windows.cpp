@@ -7,6 +7,7 @@
 #include "shell/company/company_data.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
+#include "shell/users/user_session.h"
 
 using Command = shell::TMainFoRolvan::Command;
 

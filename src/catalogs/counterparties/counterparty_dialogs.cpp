@@ -11,9 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "engine/error.h"
 #include "shell/company/company_data.h"
-#include "shell/users/user_session.h"
 
 namespace catalogs::counterparties {
 
@@ -95,9 +93,9 @@ FilterMode TFiltr::mode() const {
     }
 }
 
-TOpcjeFirmy::TOpcjeFirmy(shell::company::CompanyData& company, shell::UserSession& session,
+TOpcjeFirmy::TOpcjeFirmy(shell::company::CompanyData& company, shell::registers::Rights& rights,
                          QWidget* parent)
-    : QDialog(parent), company_(company) {
+    : OptionsDialog(company.TableOpcje, company.writer(), rights, parent) {
     setObjectName(QStringLiteral("TOpcjeFirmy"));
     setWindowTitle(QStringLiteral("Dane kontrahentów"));
     symbol_ =
@@ -120,39 +118,23 @@ TOpcjeFirmy::TOpcjeFirmy(shell::company::CompanyData& company, shell::UserSessio
     form->addRow(QStringLiteral("Proponuj grupę cen"), level_);
     form->addRow(odbiorca_);
     form->addRow(QStringLiteral("Osoba"), pan_);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    ok_->setEnabled(session.hasRight(QStringLiteral("Zmiana_opcji")));
-    connect(ok_, &QPushButton::clicked, this, &TOpcjeFirmy::OkClick);
-    connect(anuluj, &QPushButton::clicked, this, [this] {
-        reload();
-        reject();
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(anuluj);
     auto* all = new QVBoxLayout(this);
     all->addLayout(form);
-    all->addLayout(buttons);
+    all->addLayout(buttonRow());
     reload();
 }
 
-void TOpcjeFirmy::reload() {
-    options_ = CounterpartyOptions::load(company_.TableOpcje);
-    showOptions(options_);
+void TOpcjeFirmy::loadOptions(data::SettingsStore& store) {
+    options_ = CounterpartyOptions::load(store);
+    symbol_->setChecked(options_.symbolFromName);
+    firma_->setChecked(options_.firma);
+    sameNip_->setChecked(options_.sameNipAllowed);
+    level_->setCurrentIndex(options_.priceLevel);
+    odbiorca_->setChecked(options_.odbiera);
+    pan_->setText(options_.osobaPan);
 }
 
-void TOpcjeFirmy::showOptions(const CounterpartyOptions& o) {
-    symbol_->setChecked(o.symbolFromName);
-    firma_->setChecked(o.firma);
-    sameNip_->setChecked(o.sameNipAllowed);
-    level_->setCurrentIndex(o.priceLevel);
-    odbiorca_->setChecked(o.odbiera);
-    pan_->setText(o.osobaPan);
-}
-
-void TOpcjeFirmy::OkClick() {
+CounterpartyOptions TOpcjeFirmy::shown() const {
     CounterpartyOptions o;
     o.symbolFromName = symbol_->isChecked();
     o.firma = firma_->isChecked();
@@ -160,15 +142,11 @@ void TOpcjeFirmy::OkClick() {
     o.priceLevel = std::max(0, level_->currentIndex());
     o.odbiera = odbiorca_->isChecked();
     o.osobaPan = pan_->text();
-    const bool saved = company_.writer().saveInTransaction([&] {
-        if (!o.save(company_.TableOpcje))
-            throw engine::Error(engine::Error::Code::BadValue,
-                                QStringLiteral("opcjef: a counterparty option was not written"));
-    });
-    if (!saved)
-        return;
-    options_ = o;
-    accept();
+    return o;
+}
+
+bool TOpcjeFirmy::writeOptions(data::SettingsStore& store) {
+    return shown().save(store);
 }
 
 }  // namespace catalogs::counterparties

@@ -1,20 +1,17 @@
 #pragma once
 // The small dialogs of the counterparty catalog: the list filter (TFiltr) and the options
-// (TOpcjeFirmy).
+// (TOpcjeFirmy, "Dane kontrahentów").
 
 #include <QDialog>
 
 #include "catalogs/counterparties/counterparty_rules.h"
+#include "shell/registers/options_dialog.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-
-namespace shell {
-class UserSession;
-}
 
 namespace catalogs::counterparties {
 
@@ -34,28 +31,25 @@ class TFiltr : public QDialog {
     QPushButton* zastosuj_;
 };
 
-class TOpcjeFirmy : public QDialog {
+class TOpcjeFirmy : public shell::registers::OptionsDialog {
     Q_OBJECT
   public:
-    TOpcjeFirmy(shell::company::CompanyData& company, shell::UserSession& session,
+    TOpcjeFirmy(shell::company::CompanyData& company, shell::registers::Rights& rights,
                 QWidget* parent = nullptr);
     const CounterpartyOptions& options() const { return options_; }
-    // Shows the stored values again.
-    void reload();
-    QPushButton* okButton() const { return ok_; }
 
-  public slots:
-    void OkClick();
+  protected:
+    void loadOptions(data::SettingsStore& store) override;
+    bool writeOptions(data::SettingsStore& store) override;
+    void optionsSaved() override { options_ = shown(); }
 
   private:
-    void showOptions(const CounterpartyOptions& o);
+    CounterpartyOptions shown() const;
 
-    shell::company::CompanyData& company_;
     CounterpartyOptions options_;
     QCheckBox *symbol_, *firma_, *sameNip_, *odbiorca_;
     QComboBox* level_;
     QLineEdit* pan_;
-    QPushButton* ok_;
 };
 
 }  // namespace catalogs::counterparties

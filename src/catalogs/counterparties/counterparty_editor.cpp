@@ -18,7 +18,6 @@
 
 #include "common/controls/numeric_input.h"
 #include "common/text_utils.h"
-#include "shell/company/company_data.h"
 
 namespace catalogs::counterparties {
 
@@ -37,17 +36,6 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text) {
     return c;
 }
 
-QString caption(EditorMode mode) {
-    switch (mode) {
-        case EditorMode::Edit:
-            return QStringLiteral("Zmiana danych kontrahenta");
-        case EditorMode::Delete:
-            return QStringLiteral("Kasowanie danych kontrahenta");
-        default:
-            return QStringLiteral("Nowy kontrahent");
-    }
-}
-
 // The stored multi-line text (CR LF) and the editor's (LF).
 QString toEditor(const QString& stored) {
     QString s = stored;
@@ -62,12 +50,18 @@ QString fromEditor(const QString& typed) {
 
 }  // namespace
 
-TNowaFirma::TNowaFirma(shell::company::CompanyData& company, shell::UserSession&,
-                       CounterpartyRules& rules, const CounterpartyOptions& options,
+TNowaFirma::TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& options,
                        EditorMode mode, CatalogTab tab, engine::Table* current, QWidget* parent)
-    : QDialog(parent), company_(company), rules_(rules), options_(options), mode_(mode), tab_(tab) {
+    : RegisterEditor(mode,
+                     {QStringLiteral("Nowy kontrahent"),
+                      QStringLiteral("Zmiana danych kontrahenta"),
+                      QStringLiteral("Kasowanie danych kontrahenta"),
+                      {}},
+                     parent),
+      rules_(rules),
+      options_(options),
+      tab_(tab) {
     setObjectName(QStringLiteral("TNowaFirma"));
-    setWindowTitle(caption(mode));
     auto* form = new QFormLayout;
     Symbol = line(this, "Symbol", 25);
     Nazwa = new QPlainTextEdit(this);
@@ -141,58 +135,29 @@ TNowaFirma::TNowaFirma(shell::company::CompanyData& company, shell::UserSession&
     pages_->addTab(bank, QStringLiteral("Bank"));
     pages_->addTab(Info, QStringLiteral("Informacje"));
 
-    Zapisz = new QPushButton(
-        mode == EditorMode::Delete ? QStringLiteral("&Usuń") : QStringLiteral("&Zapisz"), this);
-    Zapisz->setObjectName(QStringLiteral("Zapisz"));
-    Nastep = new QPushButton(QStringLiteral("&Następna"), this);
-    Nastep->setObjectName(QStringLiteral("Nastep"));
-    Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    Anuluj->setObjectName(QStringLiteral("Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {Zapisz, Nastep, Anuluj}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
     auto* all = new QVBoxLayout(this);
     all->addLayout(form);
     all->addWidget(pages_);
-    all->addLayout(buttons);
+    all->addLayout(buttonRow());
 
-    if (mode == EditorMode::Delete)
-        connect(Zapisz, &QPushButton::clicked, this, &TNowaFirma::UsunClick);
-    else
-        connect(Zapisz, &QPushButton::clicked, this, &TNowaFirma::ZapiszClick);
-    connect(Nastep, &QPushButton::clicked, this, &TNowaFirma::NastepClick);
-    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    Nastep->setEnabled(mode == EditorMode::New || mode == EditorMode::Duplicate);
-    Nastep->setVisible(mode != EditorMode::Delete);
-
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->installEventFilter(this);
+    // The name has room for three lines; leaving it may propose the symbol.
     Nazwa->installEventFilter(this);
 
     if (current && mode != EditorMode::New) {
         kod_ = current->fieldByName(QStringLiteral("Kod")).asInteger();
         loaded_ = readCounterparty(*current);
+        edited_ = shell::registers::EditedRecord::of(*current);
         showData(loaded_);
     } else {
         resetForNew();
     }
-    if (mode == EditorMode::Delete || mode == EditorMode::View) {
-        for (QWidget* w : findChildren<QWidget*>())
-            if (w != Zapisz && w != Anuluj && w != pages_ && !qobject_cast<QTabBar*>(w) &&
-                (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                 qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) ||
-                 qobject_cast<controls::TNumInp*>(w)))
-                w->setEnabled(false);
-        if (mode == EditorMode::View)
-            Zapisz->hide();
-    }
-    Nazwa->setFocus();
+    finishForm(Nazwa);
 }
 
 void TNowaFirma::resetForNew() {
+    kod_ = 0;
+    loaded_ = {};
+    edited_ = {};
     CounterpartyData d;
     d.firma = options_.firma;
     d.priceLevel = options_.priceLevel;
@@ -201,6 +166,7 @@ void TNowaFirma::resetForNew() {
     d.odbiorca = tab_ != CatalogTab::Suppliers;
     d.dostawca = tab_ == CatalogTab::Suppliers;
     showData(d);
+    Nazwa->setFocus();
 }
 
 void TNowaFirma::showData(const CounterpartyData& d) {
@@ -211,7 +177,7 @@ void TNowaFirma::showData(const CounterpartyData& d) {
     Miasto->setText(d.miasto);
     NIP->setText(d.nip);
     CheckFirma->setChecked(d.firma);
-    Rabat->setValue(d.rabat.toDouble());
+    Rabat->setMoney(d.rabat);
     GrupaCen->setCurrentIndex(d.priceLevel);
     CheckDostawca->setChecked(d.dostawca);
     CheckOdbiorca->setChecked(d.odbiorca);
@@ -239,7 +205,7 @@ CounterpartyData TNowaFirma::gather() const {
     d.miasto = Miasto->text();
     d.nip = NIP->text();
     d.firma = CheckFirma->isChecked();
-    d.rabat = engine::Currency::fromDouble(Rabat->value());
+    d.rabat = Rabat->money();
     d.priceLevel = std::max(0, GrupaCen->currentIndex());
     d.dostawca = CheckDostawca->isChecked();
     d.odbiorca = CheckOdbiorca->isChecked();
@@ -260,79 +226,45 @@ CounterpartyData TNowaFirma::gather() const {
 }
 
 bool TNowaFirma::save() {
-    const CounterpartyData d = gather();
     const auto saved =
-        rules_.save(d, mode_, kod_, loaded_, options_, windowTitle(), QDate::currentDate());
+        rules_.save(gather(), mode(), kod_, loaded_, options_, windowTitle(), QDate::currentDate(),
+                    mode() == EditorMode::Edit ? edited_ : shell::registers::EditedRecord{});
     if (!saved.saved) {
         focusField(saved.field);
         return false;
     }
-    savedKod_ = saved.kod;
+    setSaved(saved.mark);
     return true;
 }
 
-void TNowaFirma::ZapiszClick() {
-    if (save())
-        accept();
-}
-
-void TNowaFirma::NastepClick() {
-    if (!save())
-        return;
-    mode_ = EditorMode::New;
-    kod_ = 0;
-    loaded_ = {};
-    resetForNew();
-    Nazwa->setFocus();
-}
-
-void TNowaFirma::UsunClick() {
-    switch (rules_.remove(kod_)) {
+TNowaFirma::Removal TNowaFirma::remove() {
+    switch (rules_.remove(kod_, edited_)) {
         case DeleteOutcome::Deleted:
         case DeleteOutcome::Retired:
-            savedKod_ = kod_;
-            accept();
-            break;
+            return Removal::Done;
         case DeleteOutcome::Refused:
-            Zapisz->setEnabled(false);
-            break;
+            return Removal::Refused;
         case DeleteOutcome::Failed:
             break;
     }
-}
-
-void TNowaFirma::focusField(const QString& name) {
-    if (name.isEmpty())
-        return;
-    auto* w = findChild<QWidget*>(name);
-    if (!w)
-        return;
-    for (int i = 0; i < pages_->count(); ++i)
-        if (pages_->widget(i)->isAncestorOf(w) || pages_->widget(i) == w)
-            pages_->setCurrentIndex(i);
-    w->setFocus();
+    return Removal::Failed;
 }
 
 bool TNowaFirma::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == Nazwa && options_.symbolFromName &&
-        common::trim(Symbol->text()).isEmpty()) {
+    if (watched == Nazwa && event->type() == QEvent::FocusOut && options_.symbolFromName &&
+        common::trim(Symbol->text()).isEmpty())
         Symbol->setText(Nazwa->toPlainText().section(QLatin1Char('\n'), 0, 0).left(25));
+    // Enter on the last of the name's three lines goes on to the next field.
+    if (watched == Nazwa && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && Nazwa->document()->blockCount() >= 3 &&
+            Nazwa->textCursor().blockNumber() >= 2) {
+            focusNextChild();
+            return true;
+        }
     }
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QLineEdit*>(watched)) {
-        focusNextChild();
-        return true;
-    }
-    // The name has room for three lines; Enter on the last one goes on to the next field.
-    if (enter && watched == Nazwa && Nazwa->document()->blockCount() >= 3 &&
-        Nazwa->textCursor().blockNumber() >= 2) {
-        focusNextChild();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return RegisterEditor::eventFilter(watched, event);
 }
 
 }  // namespace catalogs::counterparties

@@ -2,22 +2,17 @@
 // TNowaFirma: the counterparty editor for a new counterparty, an edit, a duplicate and a delete.
 // The rules decide; this window gathers the fields and shows where a check failed.
 
-#include <QDialog>
-
 #include "catalogs/counterparties/counterparty_rules.h"
+#include "shell/registers/register_editor.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
 namespace controls {
 class TNumInp;
-}
-namespace shell {
-class UserSession;
 }
 
 namespace catalogs::counterparties {
@@ -26,42 +21,29 @@ namespace catalogs::counterparties {
 // supplier, otherwise a customer.
 enum class CatalogTab { All = 0, Customers = 1, Suppliers = 2 };
 
-class TNowaFirma : public QDialog {
+class TNowaFirma : public shell::registers::RegisterEditor {
     Q_OBJECT
   public:
     // For edit, duplicate and delete, `current` is the catalog's cursor on the chosen record.
-    TNowaFirma(shell::company::CompanyData& company, shell::UserSession& session,
-               CounterpartyRules& rules, const CounterpartyOptions& options, EditorMode mode,
+    TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& options, EditorMode mode,
                CatalogTab tab, engine::Table* current, QWidget* parent = nullptr);
-
-    EditorMode mode() const { return mode_; }
-    // The version written or deleted last (0 before any).
-    qint64 savedKod() const { return savedKod_; }
 
     CounterpartyData gather() const;
     void showData(const CounterpartyData& d);
 
-  public slots:
-    void ZapiszClick();
-    void NastepClick();
-    void UsunClick();
-
   protected:
+    bool save() override;
+    Removal remove() override;
+    void resetForNew() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool save();
-    void resetForNew();
-    void focusField(const QString& name);
-
-    shell::company::CompanyData& company_;
     CounterpartyRules& rules_;
     CounterpartyOptions options_;
-    EditorMode mode_;
     CatalogTab tab_;
     qint64 kod_ = 0;
     CounterpartyData loaded_;
-    qint64 savedKod_ = 0;
+    shell::registers::EditedRecord edited_;
 
     QLineEdit *Symbol, *Ulica, *Kod, *Miasto, *NIP;
     QPlainTextEdit* Nazwa;
@@ -72,7 +54,6 @@ class TNowaFirma : public QDialog {
     QLineEdit *Bank, *Konto, *KrotkaNazwa;
     QPlainTextEdit* Info;
     QTabWidget* pages_;
-    QPushButton *Zapisz, *Nastep, *Anuluj;
 };
 
 }  // namespace catalogs::counterparties

@@ -56,33 +56,53 @@ QString condition(const QString& field, const QString& pattern) {
 
 }  // namespace
 
+const shell::registers::RecordFields<CounterpartyData>& counterpartyFields() {
+    using D = CounterpartyData;
+    using shell::registers::Flag;
+    static const auto fields =
+        shell::registers::RecordFields<D>()
+            .text(QStringLiteral("Symbol"), &D::symbol)
+            .custom([](engine::Table& t, D& d) { d.nazwa = str(t, "Nazwa"); },
+                    // The name never ends in blanks or empty lines.
+                    [](engine::Table& t, const D& d) {
+                        t.fieldByName(QStringLiteral("Nazwa"))
+                            .setString(common::trimRightBlank(d.nazwa));
+                    })
+            .text(QStringLiteral("AUlica"), &D::ulica)
+            .text(QStringLiteral("AKod"), &D::kod)
+            .text(QStringLiteral("APoczta"), &D::miasto)
+            .text(QStringLiteral("NIP"), &D::nip)
+            .flag(QStringLiteral("Firma"), &D::firma, Flag::TakNie)
+            .flag(QStringLiteral("Aktywna"), &D::adresWNazwie, Flag::Boolean)
+            // The list position 0..2 is stored doubled (odd values stood for gross prices).
+            .custom(
+                [](engine::Table& t, D& d) {
+                    d.priceLevel =
+                        static_cast<int>(std::clamp<qint64>(num(t, "PoziomCen") / 2, 0, 2));
+                },
+                [](engine::Table& t, const D& d) {
+                    t.fieldByName(QStringLiteral("PoziomCen")).setInteger(2 * d.priceLevel);
+                })
+            .money(QStringLiteral("Rabat"), &D::rabat)
+            .flag(QStringLiteral("Dost"), &D::dostawca, Flag::OneZero)
+            .flag(QStringLiteral("Odb"), &D::odbiorca, Flag::OneZero)
+            .text(QStringLiteral("TelKier"), &D::telKier)
+            .text(QStringLiteral("Tel1"), &D::tel1)
+            .text(QStringLiteral("Tel2"), &D::tel2)
+            .text(QStringLiteral("Fax"), &D::fax)
+            .text(QStringLiteral("OsobaPan"), &D::osobaPan)
+            .text(QStringLiteral("Osoba"), &D::osoba)
+            .flag(QStringLiteral("Odbiera"), &D::odbiera, Flag::OneZero)
+            .text(QStringLiteral("EMail"), &D::email)
+            .text(QStringLiteral("KrotkaNazwa"), &D::krotkaNazwa)
+            .text(QStringLiteral("BankNazwa"), &D::bank)
+            .text(QStringLiteral("BankKonto"), &D::konto)
+            .text(QStringLiteral("Uwagi"), &D::uwagi);
+    return fields;
+}
+
 CounterpartyData readCounterparty(engine::Table& t) {
-    CounterpartyData d;
-    d.symbol = str(t, "Symbol");
-    d.nazwa = str(t, "Nazwa");
-    d.ulica = str(t, "AUlica");
-    d.kod = str(t, "AKod");
-    d.miasto = str(t, "APoczta");
-    d.nip = str(t, "NIP");
-    d.firma = str(t, "Firma") == QStringLiteral("TAK");
-    d.priceLevel = static_cast<int>(std::clamp<qint64>(num(t, "PoziomCen") / 2, 0, 2));
-    d.rabat = t.fieldByName(QStringLiteral("Rabat")).asCurrency();
-    d.dostawca = num(t, "Dost") == 1;
-    d.odbiorca = num(t, "Odb") == 1;
-    d.telKier = str(t, "TelKier");
-    d.tel1 = str(t, "Tel1");
-    d.tel2 = str(t, "Tel2");
-    d.fax = str(t, "Fax");
-    d.osobaPan = str(t, "OsobaPan");
-    d.osoba = str(t, "Osoba");
-    d.email = str(t, "EMail");
-    d.odbiera = num(t, "Odbiera") == 1;
-    d.krotkaNazwa = str(t, "KrotkaNazwa");
-    d.adresWNazwie = t.fieldByName(QStringLiteral("Aktywna")).asBoolean();
-    d.bank = str(t, "BankNazwa");
-    d.konto = str(t, "BankKonto");
-    d.uwagi = str(t, "Uwagi");
-    return d;
+    return counterpartyFields().read(t);
 }
 
 bool documentDataDiffers(const CounterpartyData& a, const CounterpartyData& b) {
@@ -93,6 +113,10 @@ bool documentDataDiffers(const CounterpartyData& a, const CounterpartyData& b) {
 
 CounterpartyOptions CounterpartyOptions::load(engine::Table& opcjef) {
     data::SettingsStore store(opcjef);
+    return load(store);
+}
+
+CounterpartyOptions CounterpartyOptions::load(data::SettingsStore& store) {
     CounterpartyOptions o;
     o.symbolFromName = store.readFlagSetting(false, kGroup, kSubgroup, QStringLiteral("Symbol"));
     o.firma =
@@ -109,6 +133,10 @@ CounterpartyOptions CounterpartyOptions::load(engine::Table& opcjef) {
 
 bool CounterpartyOptions::save(engine::Table& opcjef) const {
     data::SettingsStore store(opcjef);
+    return save(store);
+}
+
+bool CounterpartyOptions::save(data::SettingsStore& store) const {
     return store.writeFlagSetting(kGroup, kSubgroup, QStringLiteral("Symbol"), symbolFromName) &&
            store.writeFlagSetting(kGroup, kSubgroup, QStringLiteral("Firma"), firma) &&
            store.writeFlagSetting(kGroup, kSubgroup, QStringLiteral("Identyczny NIP"),
@@ -295,43 +323,11 @@ QList<Check> CounterpartyRules::checksInside(const CounterpartyData& d, qint64 e
     };
 }
 
-void CounterpartyRules::writeFields(engine::Table& t, const CounterpartyData& d) {
-    auto set = [&t](const char* field, const QString& v) {
-        t.fieldByName(QString::fromLatin1(field)).setString(v);
-    };
-    auto setNum = [&t](const char* field, qint64 v) {
-        t.fieldByName(QString::fromLatin1(field)).setInteger(v);
-    };
-    set("Symbol", d.symbol);
-    set("Nazwa", common::trimRightBlank(d.nazwa));
-    set("AUlica", d.ulica);
-    set("AKod", d.kod);
-    set("APoczta", d.miasto);
-    set("NIP", d.nip);
-    set("Firma", d.firma ? QStringLiteral("TAK") : QStringLiteral("NIE"));
-    t.fieldByName(QStringLiteral("Aktywna")).setBoolean(d.adresWNazwie);
-    setNum("PoziomCen", 2 * d.priceLevel);
-    t.fieldByName(QStringLiteral("Rabat")).setCurrency(d.rabat);
-    setNum("Dost", d.dostawca ? 1 : 0);
-    setNum("Odb", d.odbiorca ? 1 : 0);
-    set("TelKier", d.telKier);
-    set("Tel1", d.tel1);
-    set("Tel2", d.tel2);
-    set("Fax", d.fax);
-    set("OsobaPan", d.osobaPan);
-    set("Osoba", d.osoba);
-    setNum("Odbiera", d.odbiera ? 1 : 0);
-    set("EMail", d.email);
-    set("KrotkaNazwa", d.krotkaNazwa);
-    set("BankNazwa", d.bank);
-    set("BankKonto", d.konto);
-    set("Uwagi", d.uwagi);
-}
-
 CounterpartyRules::Saved CounterpartyRules::save(CounterpartyData data, EditorMode mode,
                                                  qint64 editedKod, const CounterpartyData& loaded,
                                                  const CounterpartyOptions& options,
-                                                 const QString& caption, const QDate& today) {
+                                                 const QString& caption, const QDate& today,
+                                                 const shell::registers::EditedRecord& edited) {
     const bool editing = mode == EditorMode::Edit;
     qint64 editedNumer = 0;
     if (editing) {
@@ -361,12 +357,13 @@ CounterpartyRules::Saved CounterpartyRules::save(CounterpartyData data, EditorMo
         }
         writer_.fieldByName(QStringLiteral("Last")).setBoolean(true);
         writer_.fieldByName(QStringLiteral("Numer")).setInteger(numer);
-        writeFields(writer_, data);
+        counterpartyFields().write(writer_, data);
         if (newRecord)
             writer_.fieldByName(QStringLiteral("Kiedy")).setDate(today);
         writer_.post();
         result.kod = num(writer_, "Kod");
         result.numer = numer;
+        result.mark = writer_.bookmark();
     };
     // The write helper cancels the edits of the company's cursors; this one is ours.
     const auto write = [&] {
@@ -380,7 +377,7 @@ CounterpartyRules::Saved CounterpartyRules::save(CounterpartyData data, EditorMo
     };
     const shell::registers::SaveOutcome outcome = shell::registers::saveWithChecks(
         company_.writer(), checksBefore(data, editedNumer, options),
-        checksInside(data, editedNumer, options), write, caption);
+        checksInside(data, editedNumer, options), write, caption, edited);
     result.saved = outcome.saved;
     result.field = outcome.field;
     return result;
@@ -402,21 +399,26 @@ bool CounterpartyRules::namedBy(const QString& table, const QStringList& fields,
     return false;
 }
 
-DeleteOutcome CounterpartyRules::remove(qint64 kod) {
-    DeleteOutcome outcome = DeleteOutcome::Failed;
-    const bool done = company_.writer().saveInTransaction([&] {
+DeleteOutcome CounterpartyRules::remove(qint64 kod, const shell::registers::EditedRecord& edited) {
+    qint64 numer = 0;
+    const auto stillThere = [&]() -> std::optional<Problem> {
         if (!writer_.findKey({kod}))
             throw engine::Error(engine::Error::Code::NoRecord,
                                 QStringLiteral("firmy: the version to delete has gone"));
-        const qint64 numer = num(writer_, "Numer");
+        numer = num(writer_, "Numer");
+        return std::nullopt;
+    };
+    const auto notUsed = [&]() -> std::optional<Problem> {
         if (usedBy(QStringLiteral("kasabank"), QStringLiteral("nfdata"), numer) ||
             usedBy(QStringLiteral("faktury"), QStringLiteral("fnab"), numer) ||
             usedBy(QStringLiteral("magazynowe"), QStringLiteral("mnab"), numer) ||
             usedBy(QStringLiteral("zakupy"), QStringLiteral("kontra"), numer) ||
-            usedBy(QStringLiteral("przelewy"), QStringLiteral("firmy"), numer)) {
-            outcome = DeleteOutcome::Refused;  // nothing written: the commit changes nothing
-            return;
-        }
+            usedBy(QStringLiteral("przelewy"), QStringLiteral("firmy"), numer))
+            return Problem{kDeleteRefusedMessage, {}};
+        return std::nullopt;
+    };
+    DeleteOutcome outcome = DeleteOutcome::Failed;
+    const auto write = [&] {
         // Documents that name it only as recipient or payer read its data through its number;
         // retiring the version takes it out of the catalog and keeps those documents whole.
         if (namedBy(QStringLiteral("faktury"),
@@ -430,12 +432,13 @@ DeleteOutcome CounterpartyRules::remove(qint64 kod) {
             writer_.deleteRecord();
             outcome = DeleteOutcome::Deleted;
         }
-    });
-    if (!done)
-        return DeleteOutcome::Failed;
-    if (outcome == DeleteOutcome::Refused)
-        shell::showMessage(kDeleteRefusedMessage);
-    return outcome;
+    };
+    // The refusal carries the application's title.
+    const shell::registers::SaveOutcome done = shell::registers::saveWithChecks(
+        company_.writer(), {}, {stillThere, notUsed}, write, QString(), edited);
+    if (done.saved)
+        return outcome;
+    return done.refused ? DeleteOutcome::Refused : DeleteOutcome::Failed;
 }
 
 }  // namespace catalogs::counterparties

@@ -14,8 +14,13 @@
 
 #include "engine/currency.h"
 #include "engine/table.h"
+#include "shell/choosers/counterparty_chooser.h"
 #include "shell/registers/editor_save.h"
+#include "shell/registers/record_fields.h"
 
+namespace data {
+class SettingsStore;
+}
 namespace shell::company {
 class CompanyData;
 }
@@ -24,27 +29,12 @@ namespace catalogs::counterparties {
 
 using shell::registers::EditorMode;
 
-// The editor's fields. Names of `field` in problems are the editor's control names.
-struct CounterpartyData {
-    QString symbol;
-    QString nazwa;  // lines separated by CR LF
-    QString ulica;
-    QString kod;
-    QString miasto;
-    QString nip;
-    bool firma = true;
-    int priceLevel = 0;  // list position 0..2 ("Ceny 1".."Ceny 3")
-    engine::Currency rabat;
-    bool dostawca = false;
-    bool odbiorca = true;
-    QString telKier, tel1, tel2, fax, osobaPan, osoba, email;
-    bool odbiera = false;
-    QString krotkaNazwa;
-    bool adresWNazwie = false;  // "Zawierają adres"
-    QString bank, konto;
-    QString uwagi;
-};
+// The editor's fields, as the chooser hands them to other windows. Names of `field` in problems
+// are the editor's control names.
+using CounterpartyData = shell::choosers::CounterpartyData;
 
+// How the editor's fields are stored in "firmy".
+const shell::registers::RecordFields<CounterpartyData>& counterpartyFields();
 // The current record of a cursor on "firmy".
 CounterpartyData readCounterparty(engine::Table& firmy);
 
@@ -61,8 +51,10 @@ struct CounterpartyOptions {
     bool odbiera = false;         // "Odbiorca"
     QString osobaPan = QStringLiteral("Pan");
 
+    static CounterpartyOptions load(data::SettingsStore& store);
     static CounterpartyOptions load(engine::Table& opcjef);
     // All six in the caller's transaction; false when one could not be written.
+    bool save(data::SettingsStore& store) const;
     bool save(engine::Table& opcjef) const;
 };
 
@@ -115,20 +107,22 @@ class CounterpartyRules {
         QString field;
         qint64 kod = 0;
         qint64 numer = 0;
+        engine::Bookmark mark;  // the version written
     };
-    // The whole save. In edit mode `editedKod` is the version loaded into the editor and
-    // `loaded` its data as loaded; a change of the document data makes a new version.
+    // The whole save. In edit mode `editedKod` is the version loaded into the editor, `loaded`
+    // its data as loaded, and `edited` its stored record then (another user's change since
+    // refuses the save); a change of the document data makes a new version.
     Saved save(CounterpartyData data, EditorMode mode, qint64 editedKod,
                const CounterpartyData& loaded, const CounterpartyOptions& options,
-               const QString& caption, const QDate& today);
+               const QString& caption, const QDate& today,
+               const shell::registers::EditedRecord& edited = {});
 
     // Deletes the current version `kod`, unless a register still refers to its number (then
     // Refused with the refusal shown). When documents only name it as recipient or payer the
     // version is retired (Last false) instead, so that those documents keep their data.
-    DeleteOutcome remove(qint64 kod);
+    DeleteOutcome remove(qint64 kod, const shell::registers::EditedRecord& edited = {});
 
   private:
-    void writeFields(engine::Table& t, const CounterpartyData& d);
     bool usedBy(const QString& table, const QString& index, qint64 numer);
     bool namedBy(const QString& table, const QStringList& fields, qint64 numer);
 

@@ -24,7 +24,7 @@ SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& bef
                            const QList<Check>& inside, const std::function<void()>& write,
                            const QString& caption, const EditedRecord& edited) {
     if (std::optional<QString> field = runChecks(before, caption))
-        return {false, *field};
+        return {false, true, *field};
     std::optional<Problem> refused;
     bool changedMeanwhile = false;
     // A refusal inside writes nothing, so committing the empty transaction equals rolling it
@@ -45,13 +45,13 @@ SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& bef
     });
     if (changedMeanwhile) {
         showMessage(company::kRecordChangedMessage);
-        return {false, QString()};
+        return {false, true, QString()};
     }
     if (refused) {
         showMessage(refused->message, caption);
-        return {false, refused->field};
+        return {false, true, refused->field};
     }
-    return {done, QString()};
+    return {done, false, QString()};
 }
 
 bool requireModeRight(Rights& session, EditorMode mode, const QString& rightSuffix) {

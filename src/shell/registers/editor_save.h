@@ -38,7 +38,8 @@ std::optional<QString> runChecks(const QList<Check>& checks, const QString& capt
 
 struct SaveOutcome {
     bool saved = false;
-    QString field;  // where the focus goes after a refusal (empty after a database error)
+    bool refused = false;  // a check said no (else, when not saved, the database failed)
+    QString field;         // where the focus goes after a refusal
 };
 
 // The record an editor changes, as it loaded it: `reader` is any cursor on its table.

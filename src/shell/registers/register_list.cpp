@@ -53,6 +53,7 @@ void RegisterList::setView(const View& view) {
         throw;
     }
     model_->setView(view);
+    model_->setHighlightedColumn(view.sortColumn);
     positionAfterRebuild(remembered);
     browse_.enableControls();
     followCursor();

@@ -42,6 +42,7 @@ struct View {
     QString filter;
     bool filtered = false;
     bool caseInsensitive = true;
+    int sortColumn = -1;  // the column the order follows: its title is drawn in blue
 };
 
 // Gives `table` the view (filter switched off before the range changes).
