@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "catalogs/counterparties/counterparty_tables.h"
 #include "common/controls/grid_plus.h"
 #include "common/text_utils.h"
 #include "shell/company/company_data.h"
@@ -107,7 +108,7 @@ TFirmy::TFirmy(shell::company::CompanyData& company, shell::UserSession& session
     grid_ = new controls::TDBGridPlus(this);
     grid_->setObjectName(QStringLiteral("Grid"));
     list_ = new shell::registers::RegisterList(
-        company_.TableFirmy,
+        company_.part<CounterpartyTables>().TableFirmy,
         {Column{QStringLiteral("Numer"), QStringLiteral("Kod"), 50,
                 Qt::AlignRight | Qt::AlignVCenter},
          Column{QStringLiteral("Symbol"), QStringLiteral("Symbol"), 160}},
@@ -265,7 +266,7 @@ void TFirmy::rebuildView() {
     }
     list_->setView(v);
     list_->model().setHighlightedColumn(byNumber_ ? 0 : 1);
-    Zamknij->setEnabled(!picking_ || !company_.TableFirmy.isEmpty());
+    Zamknij->setEnabled(!picking_ || !company_.part<CounterpartyTables>().TableFirmy.isEmpty());
 }
 
 void TFirmy::updateButtons() {
@@ -282,7 +283,7 @@ void TFirmy::updateButtons() {
 }
 
 void TFirmy::showDetails() {
-    engine::Table& t = company_.TableFirmy;
+    engine::Table& t = company_.part<CounterpartyTables>().TableFirmy;
     const bool empty = t.isEmpty();
     for (auto it = details_.begin(); it != details_.end(); ++it) {
         QString text;
@@ -303,7 +304,7 @@ void TFirmy::showDetails() {
 }
 
 void TFirmy::search(const QString& text) {
-    if (company_.TableFirmy.isEmpty() && text.isEmpty())
+    if (company_.part<CounterpartyTables>().TableFirmy.isEmpty() && text.isEmpty())
         return;
     const auto tab = static_cast<CatalogTab>(Tab->currentIndex());
     QVariantList key{true};
@@ -323,7 +324,8 @@ void TFirmy::search(const QString& text) {
     const QVariantList range = tab == CatalogTab::All ? QVariantList{true} : QVariantList{true, 1};
     look.setRange(range, range);
     look.findNearest(key);
-    if (!look.isEmpty() && company_.TableFirmy.gotoBookmark(look.bookmark()))
+    if (!look.isEmpty() &&
+        company_.part<CounterpartyTables>().TableFirmy.gotoBookmark(look.bookmark()))
         list_->followCursor();
 }
 
@@ -333,7 +335,8 @@ void TFirmy::SpeedButton1Click() {
     look.setIndexName(QStringLiteral("fnip"));
     look.setRange({true}, {true});
     look.findNearest({true, EditSzukaj->text()});
-    if (!look.isEmpty() && company_.TableFirmy.gotoBookmark(look.bookmark()))
+    if (!look.isEmpty() &&
+        company_.part<CounterpartyTables>().TableFirmy.gotoBookmark(look.bookmark()))
         list_->followCursor();
 }
 
@@ -365,7 +368,7 @@ void TFirmy::ZamknijClick() {
 }
 
 void TFirmy::use() {
-    if (!company_.TableFirmy.isEmpty())
+    if (!company_.part<CounterpartyTables>().TableFirmy.isEmpty())
         accept();
 }
 
@@ -378,7 +381,7 @@ TOpcjeFirmy* TFirmy::optionsDialog() {
 bool TFirmy::openEditor(EditorMode mode) {
     if (!shell::registers::requireModeRight(session_, mode, QStringLiteral("firma")))
         return false;
-    engine::Table& browse = company_.TableFirmy;
+    engine::Table& browse = company_.part<CounterpartyTables>().TableFirmy;
     if (mode != EditorMode::New) {
         if (browse.isEmpty())
             return false;
@@ -443,7 +446,7 @@ ChosenCounterparty TFirmy::chooseCounterparty(const ChooseRequest& request) {
         FiltrB->setStyleSheet(QStringLiteral("color: blue"));
     }
     engine::Table look(company_.database(), QStringLiteral("firmy"));
-    engine::Table* source = &company_.TableFirmy;
+    engine::Table* source = &company_.part<CounterpartyTables>().TableFirmy;
     bool found = false;
     if (request.byKod) {
         look.open();
@@ -455,12 +458,12 @@ ChosenCounterparty TFirmy::chooseCounterparty(const ChooseRequest& request) {
         setTab(CatalogTab::All);
         const QString text = request.symbolText;
         if (!text.isEmpty()) {
-            found = company_.TableFirmy.findKey({true, text});
+            found = company_.part<CounterpartyTables>().TableFirmy.findKey({true, text});
             bool whole = false;
             const qint64 number = text.toLongLong(&whole);
             if (!found && text.at(0).isDigit() && whole) {
                 setSortByNumber(true);
-                found = company_.TableFirmy.findKey({true, number});
+                found = company_.part<CounterpartyTables>().TableFirmy.findKey({true, number});
             }
             if (found)
                 list_->followCursor();
@@ -470,12 +473,13 @@ ChosenCounterparty TFirmy::chooseCounterparty(const ChooseRequest& request) {
     if (request.picker && !request.byKod) {
         picking_ = true;
         Zamknij->setText(kUse);
-        Zamknij->setEnabled(!company_.TableFirmy.isEmpty());
-        chosen = exec() == QDialog::Accepted && !company_.TableFirmy.isEmpty();
+        Zamknij->setEnabled(!company_.part<CounterpartyTables>().TableFirmy.isEmpty());
+        chosen = exec() == QDialog::Accepted &&
+                 !company_.part<CounterpartyTables>().TableFirmy.isEmpty();
         picking_ = false;
         Zamknij->setText(kClose);
         Zamknij->setEnabled(true);
-        source = &company_.TableFirmy;
+        source = &company_.part<CounterpartyTables>().TableFirmy;
     }
     if (chosen) {
         result.ok = true;
