@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/formats.h"
+#include "company_parts.h"
 #include "company_windows.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
 
     shell::Program program(choice.folder);
+    program.setCompanyParts(addCompanyParts);
     CompanyWindows companyWindows(program);
     splash.reset();
     shell::TMainFoRolvan& window = program.mainWindow();

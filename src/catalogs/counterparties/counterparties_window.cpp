@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/amounts.h"
+#include "catalogs/counterparties/counterparty_tables.h"
 #include "common/controls/grid_plus.h"
 #include "shell/company/company_data.h"
 
@@ -47,7 +48,8 @@ shell::registers::RegisterWindow::Declaration declaration() {
 
 TFirmy::TFirmy(shell::company::CompanyData& company, shell::registers::Rights& rights,
                QWidget* parent)
-    : RegisterWindow(company.TableFirmy, company.writer(), rights, declaration(), parent),
+    : RegisterWindow(company.part<CounterpartyTables>().TableFirmy, company.writer(), rights,
+                     declaration(), parent),
       company_(company),
       rights_(rights),
       rules_(std::make_unique<CounterpartyRules>(company)) {

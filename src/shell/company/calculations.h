@@ -2,8 +2,8 @@
 // The values the lists show beside the stored fields: document numbers as the registers and
 // headers print them, what is still due on a document, line values, effective goods prices and
 // the small texts of the counterparty and cash lists. Pure functions of the stored values, so
-// that every rule can be checked without a database; CompanyData feeds them from its table
-// objects whenever a record is read.
+// that every rule can be checked without a database; the parts' table objects feed them whenever
+// a record is read (list_fields.h).
 
 #include <QString>
 

@@ -1,28 +1,34 @@
 #pragma once
-// The open company's data: its database and every table object through which the lists,
-// editors and printouts read and write. One CompanyData exists while a company is open; the
-// main window owns it and hands it to the windows and rules that need it. The objects carry the
-// lookup and calculated fields the lists show, and the write helpers work on the same database.
+// The open company's data: its database, the settings object, the write helpers and the table
+// objects that the parts of the program bring in. One CompanyData exists while a company is
+// open; the main window owns it and hands it to the windows and rules that need it.
 //
-// Objects are named as everywhere else in the program: TableFaktury is the sales list's cursor,
-// ...Bis, ...Look and ...Pomoc objects are second cursors on the same table for searching,
-// checking and writing without moving a list's cursor.
+// Each part (counterparties, goods, sales documents, ...) keeps its own table objects, named
+// as everywhere else in the program: TableFaktury is the sales list's cursor, ...Bis, ...Look
+// and ...Pomoc objects are second cursors on the same table for searching, checking and writing
+// without moving a list's cursor. The parts are added before the tables open, and are found by
+// their type: company.part<CounterpartyTables>().TableFirmy.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "common/formats.h"
 #include "engine/database.h"
 #include "engine/table.h"
+#include "shell/company/table_part.h"
 #include "shell/company/write_helpers.h"
 
 namespace shell::company {
 
 class CompanyData {
-    // First, because every table object below is built on it.
+    // First, because every table object is built on it.
     engine::Database db_;
 
   public:
@@ -34,8 +40,36 @@ class CompanyData {
 
     engine::Database& database() { return db_; }
 
-    // Opens the table objects in their fixed order, upgrading tables of older layouts on the
-    // way. On any failure every object is closed again and the result is false.
+    // Makes a part on this company (`Part(CompanyData&)`) and keeps it to the end; it opens
+    // after the parts added before it. Parts are added before openCompanyTables, one of a type.
+    template <class Part>
+    Part& addPart() {
+        if (findPart<Part>())
+            throw std::logic_error(std::string("the company has a part ") + typeid(Part).name());
+        auto made = std::make_unique<Part>(*this);
+        Part& part = *made;
+        parts_.push_back(std::move(made));
+        return part;
+    }
+    template <class Part>
+    Part* findPart() {
+        for (const auto& p : parts_) {
+            if (auto* found = dynamic_cast<Part*>(p.get()))
+                return found;
+        }
+        return nullptr;
+    }
+    // A part the program cannot work without: throws std::logic_error when it was not added.
+    template <class Part>
+    Part& part() {
+        if (Part* found = findPart<Part>())
+            return *found;
+        throw std::logic_error(std::string("the company has no part ") + typeid(Part).name());
+    }
+
+    // Opens the settings object, checks that the stored definition of every company table
+    // reads, then opens the parts in their order, upgrading tables of older layouts on the way.
+    // On any failure every object is closed again and the result is false.
     bool openCompanyTables();
     // Closes every object; one that fails to close does not keep the others open.
     void closeCompanyTables();
@@ -43,7 +77,7 @@ class CompanyData {
     // "faktury fnab"), in order.
     const QStringList& upgradeLog() const { return upgradeLog_; }
 
-    // Every table object of the company database.
+    // Every table object of the company database: the settings object, then the parts'.
     QList<engine::Table*> tableObjects();
 
     // Transactions and record probes on the company database.
@@ -53,100 +87,14 @@ class CompanyData {
     int priceDecimals() const { return priceDecimals_; }
     void setPriceDecimals(int decimals) { priceDecimals_ = common::validPriceDecimals(decimals); }
 
-    // The discount column (RabatC) of sales and warehouse lines, as the line editing shows it;
-    // empty until set.
-    void setLineDiscountText(std::function<QString(engine::Table& line)> text) {
-        lineDiscountText_ = std::move(text);
-    }
-
-    // --- sales documents
-    engine::Table TableFaktury{db_, QStringLiteral("faktury")};
-    engine::Table TableFSpec{db_, QStringLiteral("fspec")};
-    engine::Table TablePlSpec{db_, QStringLiteral("plspec")};
-    engine::Table TableFakturyBis{db_, QStringLiteral("faktury")};
-    engine::Table TableFakturyLook{db_, QStringLiteral("faktury")};
-    // Not opened with the others: those who need it open it.
-    engine::Table TableFakturyPomoc{db_, QStringLiteral("faktury")};
-    engine::Table TableFSpecBis{db_, QStringLiteral("fspec")};
-    // --- goods
-    engine::Table TableTowary{db_, QStringLiteral("towary")};
-    engine::Table TableTowSpec{db_, QStringLiteral("towspec")};
-    engine::Table TableTowSpecBis{db_, QStringLiteral("towspec")};
-    engine::Table TableTowaryBis{db_, QStringLiteral("towary")};
-    engine::Table TableTowaryLook{db_, QStringLiteral("towary")};
-    // --- counterparties
-    engine::Table TableFirmy{db_, QStringLiteral("firmy")};
-    engine::Table TableFirmyBis{db_, QStringLiteral("firmy")};
-    engine::Table TableFirmyLook{db_, QStringLiteral("firmy")};
-    // --- dictionaries and settings
-    engine::Table TableGrupy{db_, QStringLiteral("grupy")};
-    engine::Table TableGrupyBis{db_, QStringLiteral("grupy")};
-    engine::Table TableGrupyLook{db_, QStringLiteral("grupy")};
-    engine::Table TableMarze{db_, QStringLiteral("marze")};
-    engine::Table TableMarzeBis{db_, QStringLiteral("marze")};
-    engine::Table TableStawki{db_, QStringLiteral("stawki")};
-    engine::Table TableStawkiBis{db_, QStringLiteral("stawki")};
+    // The settings store's object (data::SettingsStore).
     engine::Table TableOpcje{db_, QStringLiteral("opcjef")};
-    // --- transfers and payers
-    engine::Table TablePrzelewy{db_, QStringLiteral("przelewy")};
-    engine::Table TablePrzelewyBis{db_, QStringLiteral("przelewy")};
-    engine::Table TablePrzelewyLook{db_, QStringLiteral("przelewy")};
-    engine::Table TablePlatnicy{db_, QStringLiteral("platnicy")};
-    engine::Table TablePlatnicyBis{db_, QStringLiteral("platnicy")};
-    // --- cash book and bank register
-    engine::Table TableKasa{db_, QStringLiteral("kasabank")};
-    engine::Table TablePlSpecK{db_, QStringLiteral("plspec")};
-    engine::Table TableBank{db_, QStringLiteral("kasabank")};
-    engine::Table TablePlSpecB{db_, QStringLiteral("plspec")};
-    engine::Table TableKasaBankBis{db_, QStringLiteral("kasabank")};
-    engine::Table TableKasaBankLook{db_, QStringLiteral("kasabank")};
-    // --- warehouse
-    engine::Table TableMagazynowe{db_, QStringLiteral("magazynowe")};
-    engine::Table TableMagazynoweSpec{db_, QStringLiteral("magspec")};
-    engine::Table TableMagazynoweBis{db_, QStringLiteral("magazynowe")};
-    engine::Table TableMagazynoweLook{db_, QStringLiteral("magazynowe")};
-    engine::Table TableMagazynoweSpecBis{db_, QStringLiteral("magspec")};
-    engine::Table TableStany{db_, QStringLiteral("stany")};
-    engine::Table TableStanyLook{db_, QStringLiteral("stany")};
-    engine::Table TablePartie{db_, QStringLiteral("partie")};
-    engine::Table TablePartieSpec{db_, QStringLiteral("partspec")};
-    // Recreated by the stocktaking, which opens it itself.
-    engine::Table TableRemanent{db_, QStringLiteral("remanent")};
-    // --- purchases
-    engine::Table TableZakupy{db_, QStringLiteral("zakupy")};
-    engine::Table TablePlSpecZ{db_, QStringLiteral("plspec")};
-    engine::Table TablePlSpecDel{db_, QStringLiteral("plspec")};
-    engine::Table TableZakupyBis{db_, QStringLiteral("zakupy")};
-    engine::Table TableZakupyLook{db_, QStringLiteral("zakupy")};
 
   private:
-    void configure();
-    void openUpgrading(engine::Table& table);
-    void ensureBuyerIndex();
-    QList<engine::Table*> calculationCursors();
+    void checkStoredDefinitions();
 
-    void calcFaktury(engine::Table& t);
-    void calcFakturyLook(engine::Table& t);
-    void calcLines(engine::Table& t);
-    void calcTowary(engine::Table& t);
-    void calcFirmy(engine::Table& t);
-    void calcPlSpecPaidByCashOrBank(engine::Table& t);
-    void calcPlSpecOfPurchase(engine::Table& t);
-    void calcTowSpec(engine::Table& t);
-
-    // Cursors of the calculated fields alone, so that computing a list's row never moves a
-    // cursor that a window or an editor relies on.
-    engine::Table stanyCalc_{db_, QStringLiteral("stany")};
-    engine::Table marzeCalc_{db_, QStringLiteral("marze")};
-    engine::Table stawkiCalc_{db_, QStringLiteral("stawki")};
-    engine::Table fakturyCalc_{db_, QStringLiteral("faktury")};
-    engine::Table magazynoweCalc_{db_, QStringLiteral("magazynowe")};
-    engine::Table zakupyCalc_{db_, QStringLiteral("zakupy")};
-    engine::Table przelewyCalc_{db_, QStringLiteral("przelewy")};
-    engine::Table kasaBankCalc_{db_, QStringLiteral("kasabank")};
-
+    std::vector<std::unique_ptr<TablePart>> parts_;
     QStringList upgradeLog_;
-    std::function<QString(engine::Table&)> lineDiscountText_;
     int priceDecimals_ = common::kDefaultPriceDecimals;
     WriteHelper writer_;
 };

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace engine {
 class Database;
@@ -54,6 +55,8 @@ class WriteHelper {
     WriteHelper(engine::Database* db, QList<engine::Table*> tables);
 
     engine::Database* database() const { return db_; }
+    // The objects whose pending edits a rollback cancels, when they change.
+    void setTables(QList<engine::Table*> tables) { tables_ = std::move(tables); }
 
     // Starts a transaction, fail-safe (journaled) or not. A busy database gives the busy
     // message, any other database error the communication message, and false; without a

@@ -278,6 +278,8 @@ void Program::openCompany(const QString& symbol, bool atStart) {
     if (QFileInfo::exists(dbPath)) {
         try {
             data = std::make_unique<company::CompanyData>(dbPath);
+            if (companyParts_)
+                companyParts_(*data);
             opened = data->openCompanyTables();
         } catch (const engine::Error&) {
             opened = false;

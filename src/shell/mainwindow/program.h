@@ -63,6 +63,11 @@ class Program : public QObject {
     // company without data).
     void setNumberingWindow(std::function<void()> open) { numberingWindow_ = std::move(open); }
     void setSetupWizard(std::function<void()> run) { setupWizard_ = std::move(run); }
+    // Adds the parts of the program, with their table objects, to each company before its
+    // tables open.
+    void setCompanyParts(std::function<void(company::CompanyData&)> add) {
+        companyParts_ = std::move(add);
+    }
 
   signals:
     void companyOpened();
@@ -100,6 +105,7 @@ class Program : public QObject {
     int exitStatus_ = 0;
     std::function<void()> numberingWindow_;
     std::function<void()> setupWizard_;
+    std::function<void(company::CompanyData&)> companyParts_;
 };
 
 }  // namespace shell

@@ -83,7 +83,8 @@ TEST_F(WindowTest, NewEditAndDeleteThroughTheEditor) {
 
     // Searching moves the list; Enter edits the record found.
     QTest::keyClicks(window.searchBox(), "KO");
-    EXPECT_EQ(company_->TableFirmy.fieldByName("Symbol").asString(), "KOWAL");
+    EXPECT_EQ(company_->part<CounterpartyTables>().TableFirmy.fieldByName("Symbol").asString(),
+              "KOWAL");
     EXPECT_TRUE(child<QToolButton>(&window, "EditB")->isEnabled());
     onNextModal([&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Zmiana danych kontrahenta");
@@ -94,7 +95,8 @@ TEST_F(WindowTest, NewEditAndDeleteThroughTheEditor) {
     });
     QTest::keyClick(window.grid(), Qt::Key_Return);
     EXPECT_EQ(versions(1).size(), 2);
-    EXPECT_EQ(company_->TableFirmy.fieldByName("AUlica").asString(), "Polna 10");
+    EXPECT_EQ(company_->part<CounterpartyTables>().TableFirmy.fieldByName("AUlica").asString(),
+              "Polna 10");
 
     // An invoice buyer cannot be deleted: "Usuń" is then disabled.
     add("faktury", {{"Nabywca", 1}, {"NabywcaKod", 2}});
@@ -112,7 +114,8 @@ TEST_F(WindowTest, NewEditAndDeleteThroughTheEditor) {
 
     // The other one goes.
     window.list().first();
-    EXPECT_EQ(company_->TableFirmy.fieldByName("Symbol").asString(), "ALFA");
+    EXPECT_EQ(company_->part<CounterpartyTables>().TableFirmy.fieldByName("Symbol").asString(),
+              "ALFA");
     onNextModal(
         [&](QWidget* w) { QTest::mouseClick(child<QPushButton>(w, "Zapisz"), Qt::LeftButton); });
     child<QToolButton>(&window, "DeleteB")->click();
@@ -137,7 +140,8 @@ TEST_F(WindowTest, TheChooserReturnsThePickedRecord) {
     // Picker: opened on the typed symbol; the user moves one down and uses it.
     onNextModal([&](QWidget* w) {
         EXPECT_EQ(child<QPushButton>(w, "Zamknij")->text(), "&Użyj");
-        EXPECT_EQ(company_->TableFirmy.fieldByName("Symbol").asString(), "ALFA");
+        EXPECT_EQ(company_->part<CounterpartyTables>().TableFirmy.fieldByName("Symbol").asString(),
+                  "ALFA");
         window.list().next();
         QTest::keyClick(window.grid(), Qt::Key_Return);
     });
@@ -215,7 +219,8 @@ TEST_F(WindowTest, TabsAndSortingChooseWhatTheListShows) {
     // The letter typed in the grid finds the symbol also while sorted by number.
     window.grid()->setFocus();
     QTest::keyClicks(window.grid(), "b");
-    EXPECT_EQ(company_->TableFirmy.fieldByName("Symbol").asString(), "B");
+    EXPECT_EQ(company_->part<CounterpartyTables>().TableFirmy.fieldByName("Symbol").asString(),
+              "B");
     EXPECT_EQ(window.grid()->currentIndex().row(), 2);
 
     // The filter narrows the view while the toggle is down; applied empty, it pops back up.

@@ -8,13 +8,14 @@
 
 #include <memory>
 
+#include "catalogs/counterparties/counterparty_tables.h"
 #include "data/company_database.h"
 #include "engine/database.h"
 #include "shell/company/company_data.h"
-#include "support/scripted_messages.h"
 #include "shell/users/user_editing.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
+#include "support/scripted_messages.h"
 
 namespace counterpartytest {
 
@@ -27,6 +28,7 @@ class CounterpartyTest : public ::testing::Test {
             ASSERT_TRUE(data::createMissingCompanyTables(db).isEmpty());
         }
         company_ = std::make_unique<shell::company::CompanyData>(path);
+        company_->addPart<catalogs::counterparties::CounterpartyTables>();
         ASSERT_TRUE(company_->openCompanyTables());
         usersDb_ = std::make_unique<engine::Database>(dir_.filePath(data::kUsersDatabaseFile));
         data::createUsersTable(*usersDb_);

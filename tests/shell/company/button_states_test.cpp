@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "company_fixture.h"
 #include "engine/currency.h"
 #include "shell/company/button_states.h"
+#include "support/company_fixture.h"
 
 using engine::Currency;
 using engine::Database;

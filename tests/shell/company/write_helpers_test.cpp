@@ -5,11 +5,12 @@
 #include <stdexcept>
 
 #include "common/conversion_error.h"
-#include "company_fixture.h"
 #include "data/company_database.h"
 #include "engine/error.h"
 #include "shell/company/company_data.h"
 #include "shell/company/write_helpers.h"
+#include "support/company_fixture.h"
+#include "support/probe_part.h"
 #include "support/scripted_messages.h"
 
 using engine::Database;
@@ -102,21 +103,26 @@ TEST_F(WriteHelpersTest, ProbeEditReportsLockedAndVanishedRecords) {
 
 TEST_F(WriteHelpersTest, RollbackCancelsPendingEditsOfEveryObject) {
     CompanyData company(path());
+    // The helpers are made with the company; the objects of parts join them as parts are added.
+    auto& counterparties = company.addPart<Probe<1>>();
+    Table& firmyBis = counterparties.add("firmy");
+    Table& firmyLook = counterparties.add("firmy");
+    Table& towaryBis = company.addPart<Probe<2>>().add("towary");
     ASSERT_TRUE(company.openCompanyTables());
     WriteHelper& writer = company.writer();
 
     ASSERT_TRUE(writer.beginWrite(true));
-    company.TableFirmyBis.append();
-    company.TableFirmyBis.fieldByName("Symbol").setString("NOWY");
-    company.TableFirmyBis.post();
-    company.TableFirmyLook.edit();
-    company.TableFirmyLook.fieldByName("Symbol").setString("ZMIENIONY");
-    company.TableTowaryBis.append();
+    firmyBis.append();
+    firmyBis.fieldByName("Symbol").setString("NOWY");
+    firmyBis.post();
+    firmyLook.edit();
+    firmyLook.fieldByName("Symbol").setString("ZMIENIONY");
+    towaryBis.append();
 
     writer.rollbackWrite();
     EXPECT_FALSE(company.database().inTransaction());
-    EXPECT_EQ(company.TableFirmyLook.state(), Table::State::Browse);
-    EXPECT_EQ(company.TableTowaryBis.state(), Table::State::Browse);
+    EXPECT_EQ(firmyLook.state(), Table::State::Browse);
+    EXPECT_EQ(towaryBis.state(), Table::State::Browse);
     EXPECT_EQ(symbols(), QStringList({"ABC"}));
     // Nothing is left locked: another user may edit and write at once.
     Database other(path());
@@ -129,14 +135,15 @@ TEST_F(WriteHelpersTest, RollbackCancelsPendingEditsOfEveryObject) {
 
 TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
     CompanyData company(path());
+    Table& firmyBis = company.addPart<Probe<1>>().add("firmy");
     ASSERT_TRUE(company.openCompanyTables());
     WriteHelper& writer = company.writer();
     auto addAndFail = [&](auto error) {
         return writer.saveInTransaction([&] {
-            company.TableFirmyBis.append();
-            company.TableFirmyBis.fieldByName("Symbol").setString("NOWY");
-            company.TableFirmyBis.post();
-            company.TableFirmyBis.edit();
+            firmyBis.append();
+            firmyBis.fieldByName("Symbol").setString("NOWY");
+            firmyBis.post();
+            firmyBis.edit();
             throw error;
         });
     };
@@ -150,7 +157,7 @@ TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
                                               kCompanyDataDamagedMessage}));
     EXPECT_EQ(symbols(), QStringList({"ABC"}));
     EXPECT_FALSE(company.database().inTransaction());
-    EXPECT_EQ(company.TableFirmyBis.state(), Table::State::Browse);
+    EXPECT_EQ(firmyBis.state(), Table::State::Browse);
 
     // With the application's handler installed, errors that are not the database's reach it.
     QStringList handled;
@@ -163,9 +170,9 @@ TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
 
     // The next save works.
     EXPECT_TRUE(writer.saveInTransaction([&] {
-        company.TableFirmyBis.append();
-        company.TableFirmyBis.fieldByName("Symbol").setString("DRUGI");
-        company.TableFirmyBis.post();
+        firmyBis.append();
+        firmyBis.fieldByName("Symbol").setString("DRUGI");
+        firmyBis.post();
     }));
     EXPECT_EQ(symbols(), QStringList({"ABC", "DRUGI"}));
 
@@ -178,4 +185,3 @@ TEST_F(WriteHelpersTest, AnyErrorInsideASaveRollsItBack) {
     EXPECT_EQ(messages_.last(), kDatabaseBusyMessage);
     other.rollback();
 }
-

@@ -309,12 +309,15 @@ TEST(AccountsKeepPositions, RefusesToMoveAnAccountThatHasEntries) {
 }
 
 TEST_F(CompanyInfoTest, FindsTheAccountsThatHaveBankEntries) {
-    EXPECT_TRUE(accountPositionsInUse(company().TableKasaBankBis).isEmpty());
+    engine::Table kasabank(company().database(), "kasabank");
+    kasabank.setIndexName("kdata");
+    kasabank.open();
+    EXPECT_TRUE(accountPositionsInUse(kasabank).isEmpty());
     addBankEntry(1);
     addBankEntry(1);
     addBankEntry(18);
     addBankEntry(-9999);  // Kasa 1: the cash book, not an account
-    EXPECT_EQ(accountPositionsInUse(company().TableKasaBankBis), (QList<int>{1, 18}));
+    EXPECT_EQ(accountPositionsInUse(kasabank), (QList<int>{1, 18}));
 }
 
 TEST(TaxOffices, HoldTheOfficialListInCodeOrder) {

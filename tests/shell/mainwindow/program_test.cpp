@@ -14,13 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/file_damage.h"
 #include "../dialogs/modal_driver.h"
 #include "common/clock.h"
 #include "common/dates.h"
 #include "data/company_database.h"
 #include "data/settings_store.h"
 #include "engine/database.h"
+#include "engine/error.h"
 #include "engine/journal.h"
 #include "engine/table.h"
 #include "platform/machine_settings.h"
@@ -28,12 +28,14 @@
 #include "shell/mainwindow/companies.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
-#include "support/scripted_messages.h"
 #include "shell/users/log_in_dialog.h"
 #include "shell/users/user_editing.h"
 #include "shell/users/user_editor.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
+#include "support/file_damage.h"
+#include "support/probe_part.h"
+#include "support/scripted_messages.h"
 
 using shell::Program;
 using shell::TMainFoRolvan;
@@ -248,6 +250,46 @@ TEST_F(ProgramTest, CompanyWhoseTablesDoNotOpenLeavesNoneOpen) {
         EXPECT_FALSE(program.mainWindow().companyControlsEnabled());
         EXPECT_EQ(program.mainWindow().windowTitle(), "Rolvan M - admin");
     }
+}
+
+TEST_F(ProgramTest, EveryCompanyOpensWithThePartsOfTheProgram) {
+    addUser(folder(), "admin", "dobre");
+    platform::MachineSettings machine(folder());
+    machine.writeValue("Database", "TRUE");
+    for (const char* symbol : {"Alfa", "Beta"})
+        shell::addCompany(folder(), symbol, {}, false);
+    machine.writeValue("Firma", "alfa");
+    machine.writeValue(u"PytajKtóraFirma"_qs, "Nie");
+
+    Program program(folder());
+    int partsAdded = 0;
+    bool partFails = false;
+    engine::Table* firmy = nullptr;
+    program.setCompanyParts([&](shell::company::CompanyData& company) {
+        ++partsAdded;
+        auto& part = company.addPart<companytest::Probe<1>>();
+        firmy = &part.add("firmy");
+        if (partFails)
+            part.onOpen = [](shell::company::TableOpening&) {
+                throw engine::Error(engine::Error::Code::Corrupt, "damaged");
+            };
+    });
+    answerLogIn({"dobre"});
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.companyOpen());
+    EXPECT_EQ(partsAdded, 1);
+    EXPECT_TRUE(firmy->isActive());
+
+    // A part that cannot open its tables leaves no company open.
+    partFails = true;
+    onNextModal([](QWidget* w) {
+        w->findChild<QComboBox*>()->setCurrentIndex(1);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    program.chooseCompany();
+    EXPECT_EQ(partsAdded, 2);
+    EXPECT_FALSE(program.companyOpen());
+    EXPECT_EQ(messages_.last(), u"Próba otwarcia bazy danych nie powiodła się."_qs);
 }
 
 TEST_F(ProgramTest, UsersFileLostOnALaterRunEndsTheProgramAndMakesNoNewAdministrator) {

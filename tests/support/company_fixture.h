@@ -1,6 +1,7 @@
 #pragma once
 // A company database in a temporary folder: its tables created (some in older layouts when a
-// test asks), records added through a connection of their own.
+// test asks), records added through a connection of their own; and what tests of the open
+// company's objects read of them.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,29 @@
 
 #include "data/company_database.h"
 #include "data/schema.h"
+#include "engine/currency.h"
 #include "engine/database.h"
 #include "engine/table.h"
+#include "shell/company/company_data.h"
 
 namespace companytest {
+
+inline engine::Currency money(double value) {
+    return engine::Currency::fromDouble(value);
+}
+
+inline QString textOf(engine::Table& t, const QString& field) {
+    return t.fieldByName(field).asString();
+}
+
+inline engine::Currency currencyOf(engine::Table& t, const QString& field) {
+    return t.fieldByName(field).asCurrency();
+}
+
+inline void expectAllClosed(shell::company::CompanyData& company) {
+    for (engine::Table* t : company.tableObjects())
+        EXPECT_FALSE(t->isActive()) << t->tableName().toStdString();
+}
 
 // The current layout of a company table.
 inline engine::TableDef layoutOf(const QString& table) {
@@ -49,6 +69,14 @@ class CompanyTest : public ::testing::Test {
         for (const engine::TableDef& def : oldLayouts)
             db.createTable(def);
         ASSERT_TRUE(data::createMissingCompanyTables(db).isEmpty());
+    }
+
+    // Creates every company table but one.
+    void createCompanyWithout(const QString& missing) {
+        engine::Database db(path());
+        for (const engine::TableDef& def : data::companyTables())
+            if (def.name != missing)
+                db.createTable(def);
     }
 
     // Appends one record; AutoInc fields count 1, 2, 3, ... in the order records are added.
