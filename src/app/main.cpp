@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "shell/dialogs/about_window.h"
+#include "shell/dialogs/window_titles.h"
 #include "shell/mainwindow/error_handler.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
@@ -38,8 +39,7 @@ class RolvanApplication : public QApplication {
 
 int main(int argc, char* argv[]) {
     RolvanApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("rolvanm"));
-    app.setApplicationDisplayName(QStringLiteral("Rolvan M"));
+    shell::setUpWindowTitles(app);
 
     const auto choice = platform::chooseProgramFolder(QApplication::arguments());
     QDir().mkpath(choice.folder);

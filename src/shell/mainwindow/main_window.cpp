@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "shell/dialogs/window_titles.h"
+
 namespace shell {
 namespace {
 
@@ -26,8 +28,10 @@ bool needsCompany(C c) {
         case C::EndOfWork:
         case C::Preferences:
         case C::AlwaysOnTop:
-        case C::About: return false;
-        default: return true;
+        case C::About:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -35,7 +39,7 @@ bool needsCompany(C c) {
 
 TMainFoRolvan::TMainFoRolvan(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainFoRolvan"));
-    setWindowTitle(QStringLiteral("Rolvan"));
+    setWindowTitle(kProgramTitle);
     buildMenu();
     buildToolPanel();
     // A fixed tool bar: it can be minimised, not resized or maximised.
@@ -50,7 +54,8 @@ QAction* TMainFoRolvan::addCommand(QMenu* menu, const QString& caption, Command 
     QAction* a = menu->addAction(caption);
     actions_.insert(command, a);
     connect(a, &QAction::triggered, this, [this, command] {
-        if (auto h = handlers_.value(command)) h();
+        if (auto h = handlers_.value(command))
+            h();
     });
     return a;
 }
@@ -119,7 +124,8 @@ void TMainFoRolvan::buildMenu() {
     optionsMenu_->addSeparator();
     addCommand(optionsMenu_, QStringLiteral("&Preferencje"), C::Preferences);
     addCommand(optionsMenu_, QStringLiteral("&Kreator danych firmy"), C::Wizard);
-    QAction* onTop = addCommand(optionsMenu_, QStringLiteral("&Zawsze na wierzchu"), C::AlwaysOnTop);
+    QAction* onTop =
+        addCommand(optionsMenu_, QStringLiteral("&Zawsze na wierzchu"), C::AlwaysOnTop);
     onTop->setCheckable(true);
     handlers_.insert(C::AlwaysOnTop, [this, onTop] {
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop->isChecked());
@@ -144,7 +150,8 @@ void TMainFoRolvan::buildToolPanel() {
     };
     const ButtonDef defs[] = {
         {"ButKontra", QStringLiteral("Kontrahenci"), C::ListCounterparties, QStyle::SP_DirHomeIcon},
-        {"ButTowary", QStringLiteral("Towary/Usługi  "), C::ListGoods, QStyle::SP_FileDialogDetailedView},
+        {"ButTowary", QStringLiteral("Towary/Usługi  "), C::ListGoods,
+         QStyle::SP_FileDialogDetailedView},
         {"ButMagazyn", QStringLiteral("Magazyn"), C::ListWarehouse, QStyle::SP_DriveHDIcon},
         {"ButSprzed", QStringLiteral("Sprzedaż"), C::ListSales, QStyle::SP_FileIcon},
         {"ButPrzel", QStringLiteral("Przelewy"), C::ListTransfers, QStyle::SP_ArrowRight},
@@ -163,7 +170,8 @@ void TMainFoRolvan::buildToolPanel() {
         b->setMinimumWidth(72);
         const Command command = d.command;
         connect(b, &QToolButton::clicked, this, [this, command] {
-            if (auto h = handlers_.value(command)) h();
+            if (auto h = handlers_.value(command))
+                h();
         });
         buttons_.insert(command, b);
         row->addWidget(b);
@@ -194,7 +202,8 @@ void TMainFoRolvan::blinkEye() {
         eye_->show();
         return;
     }
-    if (QRandomGenerator::global()->bounded(300) == 0) eye_->hide();
+    if (QRandomGenerator::global()->bounded(300) == 0)
+        eye_->hide();
 }
 
 void TMainFoRolvan::setHandler(Command command, std::function<void()> handler) {
@@ -206,9 +215,11 @@ void TMainFoRolvan::setHandler(Command command, std::function<void()> handler) {
 }
 
 void TMainFoRolvan::updateTitle(const QString& userIdent, const QString& companySymbol) {
-    QString title = QStringLiteral("Rolvan M");
-    if (!userIdent.isEmpty()) title += QStringLiteral(" - ") + userIdent;
-    if (!companySymbol.isEmpty()) title += QStringLiteral(" - ") + companySymbol.toUpper();
+    QString title = kProgramTitle;
+    if (!userIdent.isEmpty())
+        title += QStringLiteral(" - ") + userIdent;
+    if (!companySymbol.isEmpty())
+        title += QStringLiteral(" - ") + companySymbol.toUpper();
     setWindowTitle(title);
 }
 
@@ -235,12 +246,14 @@ void TMainFoRolvan::refreshEnabled() {
     optionsMenu_->setEnabled(companyOpen_);
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
         bool on = handlers_.contains(it.key()) && (!needsCompany(it.key()) || companyOpen_);
-        if (it.key() == C::ListTransfers) on = on && mayBrowseTransfers_;
+        if (it.key() == C::ListTransfers)
+            on = on && mayBrowseTransfers_;
         it.value()->setEnabled(on);
     }
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
         bool on = handlers_.contains(it.key()) && (!needsCompany(it.key()) || companyOpen_);
-        if (it.key() == C::ListTransfers) on = on && mayBrowseTransfers_;
+        if (it.key() == C::ListTransfers)
+            on = on && mayBrowseTransfers_;
         it.value()->setEnabled(on);
     }
 }
