@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QRandomGenerator>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 #include "shell/dialogs/window_titles.h"
+#include "shell/mainwindow/panel_icons.h"
 
 namespace shell {
 namespace {
@@ -146,28 +146,31 @@ void TMainFoRolvan::buildToolPanel() {
         const char* name;
         QString caption;
         Command command;
-        QStyle::StandardPixmap icon;
+        PanelPicture picture;
     };
     const ButtonDef defs[] = {
-        {"ButKontra", QStringLiteral("Kontrahenci"), C::ListCounterparties, QStyle::SP_DirHomeIcon},
-        {"ButTowary", QStringLiteral("Towary/Usługi  "), C::ListGoods,
-         QStyle::SP_FileDialogDetailedView},
-        {"ButMagazyn", QStringLiteral("Magazyn"), C::ListWarehouse, QStyle::SP_DriveHDIcon},
-        {"ButSprzed", QStringLiteral("Sprzedaż"), C::ListSales, QStyle::SP_FileIcon},
-        {"ButPrzel", QStringLiteral("Przelewy"), C::ListTransfers, QStyle::SP_ArrowRight},
-        {"AboutB", QString(), C::About, QStyle::SP_MessageBoxInformation},
-        {"ButKoniec", QStringLiteral("Koniec"), C::EndOfWork, QStyle::SP_DialogCloseButton},
+        {"ButKontra", QStringLiteral("Kontrahenci"), C::ListCounterparties,
+         PanelPicture::Counterparties},
+        {"ButTowary", QStringLiteral("Towary/Usługi  "), C::ListGoods, PanelPicture::Goods},
+        {"ButMagazyn", QStringLiteral("Magazyn"), C::ListWarehouse, PanelPicture::Warehouse},
+        {"ButSprzed", QStringLiteral("Sprzedaż"), C::ListSales, PanelPicture::Sales},
+        {"ButPrzel", QStringLiteral("Przelewy"), C::ListTransfers, PanelPicture::Transfers},
+        {"AboutB", QString(), C::About, PanelPicture::About},
+        {"ButKoniec", QStringLiteral("Koniec"), C::EndOfWork, PanelPicture::EndOfWork},
     };
+    QSize common;
     for (const ButtonDef& d : defs) {
         auto* b = new QToolButton(panel);
         b->setObjectName(QLatin1String(d.name));
         b->setText(d.caption);
-        b->setIcon(style()->standardIcon(d.icon));
+        b->setIcon(panelIcon(d.picture));
         b->setIconSize(QSize(32, 32));
         b->setAutoRaise(true);
-        b->setToolButtonStyle(d.caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                  : Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(72);
+        // The picture-only button is laid out like the others, so that its picture stands in
+        // line with theirs.
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // The hint names the menu command the button stands for.
+        b->setToolTip(actions_.value(d.command)->iconText());
         const Command command = d.command;
         connect(b, &QToolButton::clicked, this, [this, command] {
             if (auto h = handlers_.value(command))
@@ -175,7 +178,11 @@ void TMainFoRolvan::buildToolPanel() {
         });
         buttons_.insert(command, b);
         row->addWidget(b);
+        common = common.expandedTo(b->sizeHint());
     }
+    common = common.expandedTo(QSize(72, 0));
+    for (QToolButton* b : std::as_const(buttons_))
+        b->setFixedSize(common);
     // A tiny spot that blinks now and then: the program is alive.
     eye_ = new QWidget(panel);
     eye_->setObjectName(QStringLiteral("Oko"));
