@@ -88,6 +88,8 @@ int widthForTitle(const QWidget* window) {
 
 void fitWidthToTitle(QWidget* window) {
     const int needed = widthForTitle(window);
+    if (needed == 0 && !window->property(kStrutProperty).isValid())
+        return;
     if (QBoxLayout* box = verticalBox(window)) {
         const QMargins margins = box->contentsMargins();
         const int strutWidth = std::max(0, needed - margins.left() - margins.right());
