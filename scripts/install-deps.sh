@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libicu-dev libzip-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()

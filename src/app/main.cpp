@@ -13,6 +13,7 @@
 #include "platform/single_instance.h"
 #include "shell/dialogs/about_window.h"
 #include "shell/dialogs/message_window.h"
+#include "shell/dialogs/window_titles.h"
 #include "shell/mainwindow/error_handler.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
@@ -40,8 +41,7 @@ class RolvanApplication : public QApplication {
 
 int main(int argc, char* argv[]) {
     RolvanApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("rolvanm"));
-    app.setApplicationDisplayName(QStringLiteral("Rolvan M"));
+    shell::setUpWindowTitles(app);
 
     shell::WindowedMessages windowed;
     shell::setMessages(&windowed);

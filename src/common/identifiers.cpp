@@ -17,18 +17,25 @@ QString without(const QString& text, std::initializer_list<QChar> dropped) {
     return out;
 }
 
+bool isAsciiDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // The weighted digit sum of the first weights.size() characters, or -1 when the text is not
 // exactly expectedLength ASCII digits.
 int weightedSum(const QString& digits, qsizetype expectedLength, std::span<const int> weights) {
-    if (digits.size() != expectedLength)
+    if (digits.size() != expectedLength || !isAsciiDigits(digits))
         return -1;
-    for (QChar c : digits)
-        if (c < u'0' || c > u'9')
-            return -1;
     int sum = 0;
     for (size_t i = 0; i < weights.size(); ++i)
         sum += (digits.at(static_cast<qsizetype>(i)).unicode() - u'0') * weights[i];
     return sum;
+}
+
+QString withoutCountryCode(QString digits) {
+    if (digits.size() > 2 && digits.left(2).compare(u"PL", Qt::CaseInsensitive) == 0)
+        digits.remove(0, 2);
+    return digits;
 }
 
 int lastDigit(const QString& digits) {
@@ -75,9 +82,7 @@ bool isValidPESEL(const QString& text) {
 
 bool isValidNIP(const QString& text) {
     static constexpr std::array<int, 9> kWeights = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-    QString digits = without(text, {u' ', u'-'});
-    if (digits.size() > 2 && digits.left(2).compare(u"PL", Qt::CaseInsensitive) == 0)
-        digits.remove(0, 2);
+    const QString digits = withoutCountryCode(without(text, {u' ', u'-'}));
     const int sum = weightedSum(digits, 10, kWeights);
     if (sum < 0)
         return false;
@@ -119,6 +124,20 @@ QString stripIdPrefix(const QString& text) {
             return text.mid(p.size());
     }
     return text;
+}
+
+NRBCheck checkNRB(const QString& text) {
+    static constexpr qsizetype kLength = 26;
+    const QString digits = withoutCountryCode(without(text, {u' '}));
+    if (digits.size() != kLength || !isAsciiDigits(digits))
+        return NRBCheck::NotNRB;
+    // The IBAN with its first four characters moved to the end and the letters of "PL" written
+    // as 25 and 21 leaves 1 modulo 97.
+    const QString rearranged = digits.mid(2) + QStringLiteral("2521") + digits.left(2);
+    int rest = 0;
+    for (QChar c : rearranged)
+        rest = (rest * 10 + (c.unicode() - u'0')) % 97;
+    return rest == 1 ? NRBCheck::Valid : NRBCheck::WrongCheckDigits;
 }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 // Checks and forms of the Polish identifiers a counterparty's tax number field may hold: a NIP,
-// or a PESEL or REGON written after its label ("PESEL:12345678901", "REGON: 123456785").
+// or a PESEL or REGON written after its label ("PESEL:12345678901", "REGON: 123456785"); and the
+// check of Polish bank account numbers.
 
 #include <QString>
 
@@ -27,5 +28,16 @@ QString formatREGONEntry(const QString& text);
 
 // The text without a leading "PESEL:", "REGON:", "PESEL" or "REGON" (tried in this order).
 QString stripIdPrefix(const QString& text);
+
+// A Polish bank account number (NRB) is 26 digits, the first two of them the ISO 13616 check
+// digits of the IBAN "PL" followed by the number. Blanks are ignored, and a leading "PL" in any
+// letter case. Any other text (a foreign account, a note, nothing) is no NRB and is not judged.
+enum class NRBCheck { NotNRB, Valid, WrongCheckDigits };
+NRBCheck checkNRB(const QString& text);
+
+// Asked before an account number with wrong check digits is stored: "Tak" goes back to the
+// number, "Nie" keeps it as typed.
+inline const QString kDoubtfulAccountQuestion =
+    QStringLiteral("Numer konta prawdopodobnie nie jest prawidłowy. Czy chcesz go zmienić?");
 
 }  // namespace common

@@ -133,19 +133,25 @@ class Compiler {
         return left;
     }
     QString unary() {
-        if (isWord("not")) {
-            advance();
-            return QStringLiteral("(NOT %1)").arg(unary());
-        }
-        if (tok_.kind == Token::LParen) {
-            advance();
-            const QString inner = orExpr();
+        const bool negation = isWord("not");
+        if (!negation && tok_.kind != Token::LParen)
+            return comparison();
+        // Every "not" and "(" is one more call deep: an expression nested beyond any the
+        // program builds is refused before it exhausts the stack.
+        if (++depth_ > kMaxNesting)
+            lex_.fail(QStringLiteral("nested too deeply"));
+        advance();
+        QString inner;
+        if (negation) {
+            inner = QStringLiteral("(NOT %1)").arg(unary());
+        } else {
+            inner = orExpr();
             if (tok_.kind != Token::RParen)
                 lex_.fail(QStringLiteral("missing ')'"));
             advance();
-            return inner;
         }
-        return comparison();
+        --depth_;
+        return inner;
     }
 
     QString comparison() {
@@ -198,11 +204,14 @@ class Compiler {
         return QStringLiteral("(coalesce(%1, ?) %2 ?)").arg(col, op);
     }
 
+    static constexpr int kMaxNesting = 200;
+
     Lexer lex_;
     const TableDef& def_;
     bool ci_;
     Token tok_;
     QList<Cell> params_;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -103,5 +103,38 @@ TEST(StripIdPrefix, RemovesOneLeadingLabel) {
             << c.text;
 }
 
+TEST(CheckNRB, JudgesOnlyTwentySixDigitsByTheirCheckDigits) {
+    const struct {
+        const char* text;
+        NRBCheck expected;
+    } cases[] = {
+        {"61109010140000071219812874", NRBCheck::Valid},
+        {"61 1090 1014 0000 0712 1981 2874", NRBCheck::Valid},
+        {"PL61109010140000071219812874", NRBCheck::Valid},
+        {"pl 61 1090 1014 0000 0712 1981 2874", NRBCheck::Valid},
+        {"  PL15 1020 1055 0000 0000 0000 0000", NRBCheck::Valid},
+        {"31114020040000350278452222", NRBCheck::Valid},
+        {"61 1090 1014 0000 0712 1981 2875", NRBCheck::WrongCheckDigits},  // a typing error
+        {"61 1090 1014 0000 0712 1981 2847", NRBCheck::WrongCheckDigits},  // two digits swapped
+        {"16 1090 1014 0000 0712 1981 2874", NRBCheck::WrongCheckDigits},  // check digits swapped
+        {"PL62109010140000071219812874", NRBCheck::WrongCheckDigits},
+        {"00000000000000000000000000", NRBCheck::WrongCheckDigits},
+        {"", NRBCheck::NotNRB},
+        {"PL", NRBCheck::NotNRB},
+        {"DE89 3704 0044 0532 0130 00", NRBCheck::NotNRB},       // a foreign account
+        {"6110901014000007121981287", NRBCheck::NotNRB},         // 25 digits
+        {"611090101400000712198128745", NRBCheck::NotNRB},       // 27 digits
+        {"PL6110901014000007121981287", NRBCheck::NotNRB},       // 25 digits after "PL"
+        {"DE61109010140000071219812874", NRBCheck::NotNRB},      // another country
+        {"61-1090-1014-0000-0712-1981-2874", NRBCheck::NotNRB},  // dashes are no blanks
+        {"konto w kasie", NRBCheck::NotNRB},
+        {"\xEF\xBC\x96\xEF\xBC\x91"
+         "109010140000071219812874",
+         NRBCheck::NotNRB},  // wide digits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkNRB(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace common

@@ -244,6 +244,30 @@ TEST_F(TableTest, FiltersAsRegistersBuildThem) {
         EXPECT_THROW(t.setFilter(bad), Error) << bad;
 }
 
+TEST_F(TableTest, FilterNestedBeyondReasonIsRefusedNotOverflowingTheStack) {
+    db().createTable(peopleDef());
+    Table t(db(), "people");
+    t.open();
+    addPerson(t, "Kowalski", "Kraków", 12);
+    const auto nested = [](int depth) {
+        return QString(depth, u'(') + QStringLiteral("not Amount = 1") + QString(depth, u')');
+    };
+
+    t.setFilter(nested(50));
+    t.setFiltered(true);
+    EXPECT_EQ(t.recordCount(), 1);
+
+    for (const QString& hostile :
+         {nested(100000), QStringLiteral("not ").repeated(100000) + QStringLiteral("Amount = 1")}) {
+        try {
+            t.setFilter(hostile);
+            ADD_FAILURE() << "a filter nested 100000 deep was taken";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), Error::Code::BadFilter);
+        }
+    }
+}
+
 TEST_F(TableTest, MasterDetailFollowsTheMaster) {
     db().createTable({"docs", {{"Kod", FieldType::AutoInc, 0, {}}}, {{"main", {"Kod"}, {}}}});
     db().createTable({"lines",

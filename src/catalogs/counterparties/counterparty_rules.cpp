@@ -249,6 +249,11 @@ QList<Check> CounterpartyRules::checksBefore(CounterpartyData& d, qint64 editedN
             return std::nullopt;
         },
         [&d]() -> std::optional<Problem> {
+            if (common::checkNRB(d.konto) == common::NRBCheck::WrongCheckDigits)
+                return Problem{common::kDoubtfulAccountQuestion, QStringLiteral("Konto"), true};
+            return std::nullopt;
+        },
+        [&d]() -> std::optional<Problem> {
             if (blank(d.nazwa))
                 return Problem{QStringLiteral("Brak nazwy kontrahenta."), QStringLiteral("Nazwa")};
             return std::nullopt;

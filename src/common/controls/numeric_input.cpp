@@ -244,7 +244,7 @@ void TNumInp::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-        key == Qt::Key_Delete) {
+        event->matches(QKeySequence::SelectAll) || key == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(event);
         return;
     }

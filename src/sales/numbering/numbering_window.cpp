@@ -1,6 +1,7 @@
 #include "sales/numbering/numbering_window.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -142,6 +143,10 @@ TOpcjeNum::TOpcjeNum(shell::company::CompanyData& company, shell::UserSession& u
         row.templateBox->setEditable(true);
         row.templateBox->setInsertPolicy(QComboBox::NoInsert);
         row.templateBox->addItems(offeredTemplates());
+        // A template prints with the case it was typed in. The box takes a typed text for the
+        // listed template it matches whenever its list opens or the focus leaves it, and it
+        // matches as its completer does: without regard to case unless told otherwise.
+        row.templateBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
         row.templateBox->lineEdit()->setMaxLength(kTemplateMaxLength);
         row.templateBox->setObjectName(QStringLiteral("template") + counterKind(index));
         row.example = new QLabel;

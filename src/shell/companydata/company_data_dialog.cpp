@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/identifiers.h"
 #include "common/text_utils.h"
 #include "data/settings_store.h"
 #include "engine/table.h"
@@ -434,6 +435,19 @@ bool TDaneFirmy::checkAccounts(const CompanyInfo& info) {
     return false;
 }
 
+bool TDaneFirmy::confirmAccountNumbers(const CompanyInfo& info) {
+    for (int row = 0; row < info.accountRows.size(); ++row) {
+        if (common::checkNRB(info.accountRows[row].number) != common::NRBCheck::WrongCheckDigits)
+            continue;
+        if (askYes(common::kDoubtfulAccountQuestion)) {
+            gridKonta_->setCurrentCell(row, 1);
+            gridKonta_->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TDaneFirmy::accept() {
     // Enter or a caller must not get round a hidden or disabled button.
     if (sample_ || !ok_->isEnabled() || !session_.requireRight(kRight))
@@ -451,7 +465,7 @@ void TDaneFirmy::accept() {
     editNIP_->setText(tax.text);
 
     const CompanyInfo info = shown();
-    if (!checkAccounts(info))
+    if (!confirmAccountNumbers(info) || !checkAccounts(info))
         return;
 
     company::WriteHelper& writer = company_.writer();

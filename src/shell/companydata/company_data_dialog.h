@@ -5,9 +5,9 @@
 // loadCompanyData() refreshes it whenever the stored data may have changed.
 //
 // "Ok" (only for users with the right to change options) checks the tax number and the bank
-// accounts, writes everything in one fail-safe transaction and closes; a failure rolls the
-// whole save back and keeps the dialog open. "&Anuluj" and Esc close and bring back the stored
-// data.
+// accounts (their check digits and their places in the bank register), writes everything in one
+// fail-safe transaction and closes; a failure rolls the whole save back and keeps the dialog
+// open. "&Anuluj" and Esc close and bring back the stored data.
 
 #include <QDialog>
 #include <QList>
@@ -81,6 +81,9 @@ class TDaneFirmy : public QDialog {
     bool nameTooLong() const;
     void nameLeft();
     void limitName();
+    // Asks about every account number with wrong check digits, as about a doubtful tax number;
+    // false when the user goes back to one.
+    bool confirmAccountNumbers(const CompanyInfo& info);
     bool checkAccounts(const CompanyInfo& info);
 
     company::CompanyData& company_;

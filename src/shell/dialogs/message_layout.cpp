@@ -28,7 +28,7 @@ QStringList messageLines(const QString& text) {
 }  // namespace
 
 MessageLayout layoutMessage(const QString& text, const QFontMetrics& metrics, QSize buttonSize,
-                            int buttonCount) {
+                            int buttonCount, int minimumWidth) {
     MessageLayout out;
     out.lines = messageLines(text);
 
@@ -43,6 +43,7 @@ MessageLayout layoutMessage(const QString& text, const QFontMetrics& metrics, QS
         width = std::max(width, 2 * buttonSize.width() + kExtraWidthTwoButtons);
     else
         width = std::max(width, kMinWidthOneButton);
+    width = std::max(width, minimumWidth);
     // Text plus twice the button height plus 16: one button height and the gap are taken by the
     // button row, the rest is shared equally above the text and below the buttons.
     const int height = textHeight + 2 * buttonSize.height() + 16;

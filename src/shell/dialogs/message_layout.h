@@ -22,8 +22,9 @@ struct MessageLayout {
 inline constexpr int kMessageMaxLines = 8;
 
 // Cuts the text at line breaks, drops empty lines and everything after the eighth line, and
-// places the lines and one or two buttons of `buttonSize`.
+// places the lines and one or two buttons of `buttonSize`. The window is at least
+// `minimumWidth` wide (the width its title needs).
 MessageLayout layoutMessage(const QString& text, const QFontMetrics& metrics, QSize buttonSize,
-                            int buttonCount);
+                            int buttonCount, int minimumWidth = 0);
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "shell/dialogs/message_layout.h"
+#include "shell/dialogs/window_titles.h"
 
 namespace shell {
 
@@ -42,7 +43,7 @@ bool canShowWindows() {
 QString applicationTitle() {
     if (!titleOverride().isEmpty())
         return titleOverride();
-    return QGuiApplication::applicationDisplayName();
+    return kProgramTitle;
 }
 
 void setApplicationTitle(const QString& title) {
@@ -72,7 +73,8 @@ TShowM::TShowM(const QString& text, const QString& title, const QString& firstCa
     if (but2_)
         buttonSize = buttonSize.expandedTo(but2_->sizeHint());
 
-    const MessageLayout layout = layoutMessage(text, fontMetrics(), buttonSize, twoButtons ? 2 : 1);
+    const MessageLayout layout =
+        layoutMessage(text, fontMetrics(), buttonSize, twoButtons ? 2 : 1, widthForTitle(this));
     for (int i = 0; i < layout.lines.size(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));

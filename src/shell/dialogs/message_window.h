@@ -12,7 +12,7 @@ class QPushButton;
 namespace shell {
 
 // The title of message windows shown without one: the main window's title once it has set one,
-// else the application's display name.
+// else the program's name.
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 

@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QRandomGenerator>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include "shell/dialogs/window_titles.h"
+#include "shell/mainwindow/panel_icons.h"
 
 namespace shell {
 namespace {
@@ -26,8 +28,10 @@ bool needsCompany(C c) {
         case C::EndOfWork:
         case C::Preferences:
         case C::AlwaysOnTop:
-        case C::About: return false;
-        default: return true;
+        case C::About:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -35,7 +39,7 @@ bool needsCompany(C c) {
 
 TMainFoRolvan::TMainFoRolvan(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainFoRolvan"));
-    setWindowTitle(QStringLiteral("Rolvan"));
+    setWindowTitle(kProgramTitle);
     buildMenu();
     buildToolPanel();
     // A fixed tool bar: it can be minimised, not resized or maximised.
@@ -50,7 +54,8 @@ QAction* TMainFoRolvan::addCommand(QMenu* menu, const QString& caption, Command 
     QAction* a = menu->addAction(caption);
     actions_.insert(command, a);
     connect(a, &QAction::triggered, this, [this, command] {
-        if (auto h = handlers_.value(command)) h();
+        if (auto h = handlers_.value(command))
+            h();
     });
     return a;
 }
@@ -119,7 +124,8 @@ void TMainFoRolvan::buildMenu() {
     optionsMenu_->addSeparator();
     addCommand(optionsMenu_, QStringLiteral("&Preferencje"), C::Preferences);
     addCommand(optionsMenu_, QStringLiteral("&Kreator danych firmy"), C::Wizard);
-    QAction* onTop = addCommand(optionsMenu_, QStringLiteral("&Zawsze na wierzchu"), C::AlwaysOnTop);
+    QAction* onTop =
+        addCommand(optionsMenu_, QStringLiteral("&Zawsze na wierzchu"), C::AlwaysOnTop);
     onTop->setCheckable(true);
     handlers_.insert(C::AlwaysOnTop, [this, onTop] {
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop->isChecked());
@@ -140,34 +146,43 @@ void TMainFoRolvan::buildToolPanel() {
         const char* name;
         QString caption;
         Command command;
-        QStyle::StandardPixmap icon;
+        PanelPicture picture;
     };
     const ButtonDef defs[] = {
-        {"ButKontra", QStringLiteral("Kontrahenci"), C::ListCounterparties, QStyle::SP_DirHomeIcon},
-        {"ButTowary", QStringLiteral("Towary/Usługi  "), C::ListGoods, QStyle::SP_FileDialogDetailedView},
-        {"ButMagazyn", QStringLiteral("Magazyn"), C::ListWarehouse, QStyle::SP_DriveHDIcon},
-        {"ButSprzed", QStringLiteral("Sprzedaż"), C::ListSales, QStyle::SP_FileIcon},
-        {"ButPrzel", QStringLiteral("Przelewy"), C::ListTransfers, QStyle::SP_ArrowRight},
-        {"AboutB", QString(), C::About, QStyle::SP_MessageBoxInformation},
-        {"ButKoniec", QStringLiteral("Koniec"), C::EndOfWork, QStyle::SP_DialogCloseButton},
+        {"ButKontra", QStringLiteral("Kontrahenci"), C::ListCounterparties,
+         PanelPicture::Counterparties},
+        {"ButTowary", QStringLiteral("Towary/Usługi  "), C::ListGoods, PanelPicture::Goods},
+        {"ButMagazyn", QStringLiteral("Magazyn"), C::ListWarehouse, PanelPicture::Warehouse},
+        {"ButSprzed", QStringLiteral("Sprzedaż"), C::ListSales, PanelPicture::Sales},
+        {"ButPrzel", QStringLiteral("Przelewy"), C::ListTransfers, PanelPicture::Transfers},
+        {"AboutB", QString(), C::About, PanelPicture::About},
+        {"ButKoniec", QStringLiteral("Koniec"), C::EndOfWork, PanelPicture::EndOfWork},
     };
+    QSize common;
     for (const ButtonDef& d : defs) {
         auto* b = new QToolButton(panel);
         b->setObjectName(QLatin1String(d.name));
         b->setText(d.caption);
-        b->setIcon(style()->standardIcon(d.icon));
+        b->setIcon(panelIcon(d.picture));
         b->setIconSize(QSize(32, 32));
         b->setAutoRaise(true);
-        b->setToolButtonStyle(d.caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                  : Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(72);
+        // The picture-only button is laid out like the others, so that its picture stands in
+        // line with theirs.
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // The hint names the menu command the button stands for.
+        b->setToolTip(actions_.value(d.command)->iconText());
         const Command command = d.command;
         connect(b, &QToolButton::clicked, this, [this, command] {
-            if (auto h = handlers_.value(command)) h();
+            if (auto h = handlers_.value(command))
+                h();
         });
         buttons_.insert(command, b);
         row->addWidget(b);
+        common = common.expandedTo(b->sizeHint());
     }
+    common = common.expandedTo(QSize(72, 0));
+    for (QToolButton* b : std::as_const(buttons_))
+        b->setFixedSize(common);
     // A tiny spot that blinks now and then: the program is alive.
     eye_ = new QWidget(panel);
     eye_->setObjectName(QStringLiteral("Oko"));
@@ -194,7 +209,8 @@ void TMainFoRolvan::blinkEye() {
         eye_->show();
         return;
     }
-    if (QRandomGenerator::global()->bounded(300) == 0) eye_->hide();
+    if (QRandomGenerator::global()->bounded(300) == 0)
+        eye_->hide();
 }
 
 void TMainFoRolvan::setHandler(Command command, std::function<void()> handler) {
@@ -206,9 +222,11 @@ void TMainFoRolvan::setHandler(Command command, std::function<void()> handler) {
 }
 
 void TMainFoRolvan::updateTitle(const QString& userIdent, const QString& companySymbol) {
-    QString title = QStringLiteral("Rolvan M");
-    if (!userIdent.isEmpty()) title += QStringLiteral(" - ") + userIdent;
-    if (!companySymbol.isEmpty()) title += QStringLiteral(" - ") + companySymbol.toUpper();
+    QString title = kProgramTitle;
+    if (!userIdent.isEmpty())
+        title += QStringLiteral(" - ") + userIdent;
+    if (!companySymbol.isEmpty())
+        title += QStringLiteral(" - ") + companySymbol.toUpper();
     setWindowTitle(title);
 }
 
@@ -235,12 +253,14 @@ void TMainFoRolvan::refreshEnabled() {
     optionsMenu_->setEnabled(companyOpen_);
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
         bool on = handlers_.contains(it.key()) && (!needsCompany(it.key()) || companyOpen_);
-        if (it.key() == C::ListTransfers) on = on && mayBrowseTransfers_;
+        if (it.key() == C::ListTransfers)
+            on = on && mayBrowseTransfers_;
         it.value()->setEnabled(on);
     }
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
         bool on = handlers_.contains(it.key()) && (!needsCompany(it.key()) || companyOpen_);
-        if (it.key() == C::ListTransfers) on = on && mayBrowseTransfers_;
+        if (it.key() == C::ListTransfers)
+            on = on && mayBrowseTransfers_;
         it.value()->setEnabled(on);
     }
 }

@@ -258,6 +258,52 @@ TEST_F(RulesTest, SameNipWithTheOptionIsAQuestion) {
     EXPECT_TRUE(saveNew(sample("B", "1234563218")).saved);
 }
 
+TEST_F(RulesTest, AnAccountWithWrongCheckDigitsIsAQuestionAfterTheNip) {
+    const QString accountQuestion =
+        "Numer konta prawdopodobnie nie jest prawidłowy. Czy chcesz go zmienić?";
+    const QString wrong = "PL61 1090 1014 0000 0712 1981 2875";
+    struct Case {
+        const char* symbol;
+        QString nip;
+        QString konto;
+        QList<shell::Answer> answers;
+        QStringList questions;
+        bool saved;
+    };
+    const QList<Case> cases = {
+        {"VALID", "", "61 1090 1014 0000 0712 1981 2874", {}, {}, true},
+        {"FOREIGN", "", "DE89 3704 0044 0532 0130 00", {}, {}, true},
+        {"CHANGE", "", wrong, {shell::Answer::Ok}, {accountQuestion}, false},
+        {"KEEP", "", wrong, {shell::Answer::No}, {accountQuestion}, true},
+        {"BOTH",
+         "12345",
+         wrong,
+         {shell::Answer::No, shell::Answer::Ok},
+         {"Numer NIP prawdopodobnie nie jest prawidłowy. Czy chcesz go zmienić?", accountQuestion},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        messages_.shown.clear();
+        messages_.answers = c.answers;
+        CounterpartyData d = sample(c.symbol, c.nip);
+        d.konto = c.konto;
+        const auto outcome = saveNew(d);
+        EXPECT_EQ(messages_.texts(), c.questions);
+        EXPECT_EQ(outcome.saved, c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(outcome.field, "Konto");
+            EXPECT_EQ(rules_->findBySymbol(c.symbol), 0);
+            continue;
+        }
+        engine::Table t(company_->database(), "firmy");
+        t.open();
+        t.setIndexName("fsymbol");
+        ASSERT_TRUE(t.findKey({true, QString::fromLatin1(c.symbol)}));
+        EXPECT_EQ(readCounterparty(t).konto, c.konto);  // as typed
+    }
+}
+
 TEST_F(RulesTest, DeletingDependsOnTheDocumentsThatNameTheCounterparty) {
     struct Case {
         const char* name;

@@ -174,6 +174,16 @@ TEST_F(NumInpTest, CopyAndCutWorkAsUsual) {
     EXPECT_EQ(beeps, 0);
 }
 
+TEST_F(NumInpTest, SelectAllWorksAsInEveryField) {
+    TNumInp field;
+    typeKeys(&field, QStringLiteral("5,5"));
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field.selectedText(), QStringLiteral("5,5"));
+    typeKeys(&field, QStringLiteral("7"));
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
+    EXPECT_EQ(beeps, 0);
+}
+
 TEST_F(NumInpTest, DisplayOfTheValue) {
     TNumInp field;
     EXPECT_EQ(field.text(), QString()) << "zero shows empty";

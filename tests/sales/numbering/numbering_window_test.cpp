@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,45 @@ TEST_F(NumberingWindowTest, ExamplesFollowTheTemplateBoxes) {
     EXPECT_EQ(exampleTitle(kInvoiceCounter, QDate(2012, 12, 31)), "Faktura VAT ");
     EXPECT_EQ(exampleTitle(kProFormaCounter, QDate(2012, 12, 31)), "Faktura proforma ");
     EXPECT_EQ(window_->templateBox(kInvoiceCounter)->lineEdit()->maxLength(), 20);
+}
+
+TEST_F(NumberingWindowTest, ClosingATemplateListWithoutChoosingChangesNothing) {
+    window_->loadNumberingOptions();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QComboBox* box = window_->templateBox(kInvoiceCounter);
+    box->setEditText(QStringLiteral("nr #/$"));
+    const QString example = window_->exampleLabel(kInvoiceCounter)->text();
+    ASSERT_EQ(example, QStringLiteral("Faktura nr 123/2024"));
+    box->setFocus();
+
+    const auto closeList = [box](bool byKey) {
+        box->showPopup();
+        ASSERT_TRUE(box->view()->isVisible());
+        if (byKey)
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+        else
+            box->hidePopup();
+        EXPECT_FALSE(box->view()->isVisible());
+    };
+    for (bool byKey : {true, false}) {
+        closeList(byKey);
+        EXPECT_EQ(box->currentText(), QStringLiteral("nr #/$")) << byKey;
+        EXPECT_EQ(window_->exampleLabel(kInvoiceCounter)->text(), example) << byKey;
+    }
+    // Leaving the box keeps the case typed too.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->currentText(), QStringLiteral("nr #/$"));
+
+    // Choosing from the list still takes the chosen template.
+    box->showPopup();
+    const QModelIndex chosen = box->model()->index(offeredTemplates().indexOf("nr #/@"), 0);
+    box->view()->setCurrentIndex(chosen);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), QStringLiteral("nr #/@"));
+    EXPECT_EQ(window_->exampleLabel(kInvoiceCounter)->text(), QStringLiteral("Faktura nr 123/24"));
 }
 
 TEST_F(NumberingWindowTest, TheOnesButtonAndTheNumberBoxes) {

@@ -154,6 +154,37 @@ TEST_F(DialogTest, AQuestionableTaxNumberIsSavedOnlyWhenTheUserKeepsIt) {
     EXPECT_EQ(dialog.companyInfo().taxNumber, "PESEL:44051401359");
 }
 
+TEST_F(DialogTest, AnAccountWithWrongCheckDigitsIsSavedOnlyWhenTheUserKeepsIt) {
+    const QString question =
+        u"Numer konta prawdopodobnie nie jest prawidłowy. Czy chcesz go zmienić?"_qs;
+    const QString valid = "PL61 1090 1014 0000 0712 1981 2874";
+    const QString wrong = "61 1090 1014 0000 0712 1981 2875";
+    const QString foreign = "DE89 3704 0044 0532 0130 00";
+    TDaneFirmy dialog(company(), session());
+    auto* grid = control<QTableWidget>(dialog, "GridKonta");
+    const QList<BankAccount> typed{{"Bank A", valid}, {"Bank B", foreign}, {"Bank C", wrong}};
+    for (int row = 0; row < typed.size(); ++row) {
+        setCell(dialog, row, 0, typed[row].bank);
+        setCell(dialog, row, 1, typed[row].number);
+    }
+
+    messages_.answers = {Answer::Ok};  // "Tak": change it
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(messages_.texts(), QStringList{question});
+    EXPECT_TRUE(messages_.shown.last().question);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_TRUE(storedAccounts().isEmpty());
+
+    messages_.shown.clear();
+    messages_.answers = {Answer::No};
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(messages_.texts(), QStringList{question});
+    EXPECT_EQ(storedAccounts(), typed);
+}
+
 TEST_F(DialogTest, AnAccountWithBankEntriesCannotMove) {
     storeAccounts({{"A", "1"}, {"B", "2"}});
     addBankEntry(1);

@@ -60,6 +60,18 @@ TEST(MessageLayout, OneButtonWindowIsAtLeast140WideWithTheButtonCentred) {
     EXPECT_TRUE(l.secondButton.isNull());
 }
 
+TEST(MessageLayout, WindowIsAtLeastTheWidthOfItsTitle) {
+    for (int buttons : {1, 2}) {
+        const MessageLayout l =
+            layoutMessage(QStringLiteral("Ok."), metrics(), kButton, buttons, 400);
+        EXPECT_EQ(l.windowSize.width(), 400) << buttons;
+        // The buttons stay centred.
+        const QRect& last = buttons == 1 ? l.firstButton : l.secondButton;
+        EXPECT_LE(std::abs(l.firstButton.left() - (400 - last.right() - 1)), 1) << buttons;
+        EXPECT_EQ(l.lineRects.first().left(), 20);
+    }
+}
+
 TEST(MessageLayout, WindowIsTheWidestLinePlus40) {
     const QString longLine = QStringLiteral(
         "Dla tej firmy należy wpisać dane potrzebne do "

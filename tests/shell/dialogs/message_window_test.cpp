@@ -5,6 +5,7 @@
 
 #include "modal_driver.h"
 #include "shell/dialogs/message_window.h"
+#include "shell/dialogs/window_titles.h"
 #include "support/scripted_messages.h"
 
 namespace shell {
@@ -132,9 +133,8 @@ TEST(MessageWindow, CaptionIsTheTitleOrTheApplicationTitle) {
         QString title;
         QString expected;
     };
-    const QString display = QGuiApplication::applicationDisplayName();
     for (const Case& c :
-         {Case{{}, {}, display},
+         {Case{{}, {}, QStringLiteral("Rolvan M")},
           Case{QStringLiteral("Rolvan - FIRMA"), {}, QStringLiteral("Rolvan - FIRMA")},
           Case{QStringLiteral("Rolvan - FIRMA"), QStringLiteral("Kopia zapasowa"),
                QStringLiteral("Kopia zapasowa")}}) {
@@ -148,6 +148,20 @@ TEST(MessageWindow, CaptionIsTheTitleOrTheApplicationTitle) {
         EXPECT_EQ(caption, c.expected);
     }
     setApplicationTitle({});
+}
+
+TEST(MessageWindow, IsWideEnoughForItsWholeTitle) {
+    const QString title = QStringLiteral("Rolvan M - administrator - PRZEDSIEBIORSTWO");
+    onNextModal([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_GE(w->width(), widthForTitle(w));
+        EXPECT_GT(widthForTitle(w), 140);
+        // The button stays in the middle of the wider window.
+        const QRect button = child<QPushButton>(w, "But1")->geometry();
+        EXPECT_LE(std::abs(button.center().x() - w->width() / 2), 1);
+        typeInto(w, Qt::Key_Escape);
+    });
+    TShowM::showMessage(QStringLiteral("Ok."), title);
 }
 
 TEST(MessageService, ScriptedServiceReplacesTheWindowsWhileItLives) {
