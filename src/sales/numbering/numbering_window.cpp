@@ -18,12 +18,9 @@
 #include "shell/company/company_data.h"
 #include "shell/company/write_helpers.h"
 #include "shell/messages/messages.h"
-#include "shell/users/user_session.h"
 
 namespace sales {
 namespace {
-
-const QString kOptionsRight = QStringLiteral("Zmiana_opcji");
 
 QString rowCaption(int index) {
     switch (index) {
@@ -126,9 +123,11 @@ void DigitsInput::focusOutEvent(QFocusEvent* event) {
 
 // ---------------------------------------------------------------- TOpcjeNum
 
-TOpcjeNum::TOpcjeNum(shell::company::CompanyData& company, shell::UserSession& users,
+TOpcjeNum::TOpcjeNum(shell::company::CompanyData& company, shell::registers::Rights& rights,
                      QWidget* parent)
-    : QDialog(parent), company_(company), users_(users) {
+    : OptionsDialog(company.TableOpcje, company.writer(), rights, parent,
+                    {QStringLiteral("Ok"), QStringLiteral("Anuluj")}),
+      company_(company) {
     setWindowTitle(QStringLiteral("Numeracja i liczba drukowanych kopii dokumentów"));
 
     auto* grid = new QGridLayout;
@@ -183,18 +182,10 @@ TOpcjeNum::TOpcjeNum(shell::company::CompanyData& company, shell::UserSession& u
     ones_->setToolTip(QStringLiteral("Wstaw wszędzie 1"));
     ones_->setAutoDefault(false);
     connect(ones_, &QPushButton::clicked, this, &TOpcjeNum::putOnesEverywhere);
-    ok_ = new QPushButton(QStringLiteral("Ok"));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, [this] { saveNumberingOptions(); });
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ones_);
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
+    okButton()->setDefault(true);
+    cancelButton()->setAutoDefault(false);
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertWidget(0, ones_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -217,8 +208,8 @@ TOpcjeNum::TOpcjeNum(shell::company::CompanyData& company, shell::UserSession& u
     chain(continuation_);
     chain(monthly_);
     chain(ones_);
-    chain(ok_);
-    chain(cancel);
+    chain(okButton());
+    chain(cancelButton());
 
     for (int index : counterIndices())
         updateExample(index);
@@ -268,8 +259,7 @@ void TOpcjeNum::showTemplates(int index) {
     setMode(stored.mode);
 }
 
-void TOpcjeNum::loadNumberingOptions() {
-    data::SettingsStore store(company_.TableOpcje);
+void TOpcjeNum::loadOptions(data::SettingsStore& store) {
     shell::company::WriteHelper& writer = company_.writer();
     // Without a transaction (another user is writing) the missing entries are only shown as 1;
     // they get written with the next save.
@@ -290,7 +280,6 @@ void TOpcjeNum::loadNumberingOptions() {
         row.copies->setNumber(loaded.copies.value(index, 1));
     }
     setMode(loaded.mode);
-    ok_->setEnabled(users_.hasRight(kOptionsRight));
 }
 
 QString TOpcjeNum::templateOf(int index) const {
@@ -315,32 +304,15 @@ void TOpcjeNum::putOnesEverywhere() {
         row.next->setNumber(1);
 }
 
-bool TOpcjeNum::saveNumberingOptions() {
-    if (!users_.requireRight(kOptionsRight))
-        return false;
-    const NumberingOptions values = options();
-    if (!values.templatesFitMode()) {
-        shell::showMessage(kMonthSymbolMissing);
-        return false;
-    }
-    shell::company::WriteHelper& writer = company_.writer();
-    if (!writer.beginWrite(true))
-        return false;
-    data::SettingsStore store(company_.TableOpcje);
-    try {
-        if (!values.save(store)) {
-            writer.rollbackWrite();
-            shell::company::showUnexpectedDbError();
-            return false;
-        }
-        writer.commitWrite();
-    } catch (const std::exception&) {
-        writer.rollbackWrite();
-        shell::company::showUnexpectedDbError();
-        return false;
-    }
-    accept();
-    return true;
+bool TOpcjeNum::checkOptions() {
+    if (options().templatesFitMode())
+        return true;
+    shell::showMessage(kMonthSymbolMissing);
+    return false;
+}
+
+bool TOpcjeNum::writeOptions(data::SettingsStore& store) {
+    return options().save(store);
 }
 
 }  // namespace sales

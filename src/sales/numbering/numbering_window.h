@@ -4,20 +4,17 @@
 // kept; loadNumberingOptions fills it after a company is opened. Document editors take a kind's
 // template from its box (templateOf).
 
-#include <QDialog>
 #include <QMap>
 
 #include "common/controls/numeric_input.h"
 #include "sales/numbering/numbering_options.h"
+#include "shell/registers/options_dialog.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace shell {
-class UserSession;
-}
 namespace shell::company {
 class CompanyData;
 }
@@ -42,21 +39,21 @@ class DigitsInput : public controls::TNumInp {
     qint64 emptyValue_;
 };
 
-class TOpcjeNum : public QDialog {
+class TOpcjeNum : public shell::registers::OptionsDialog {
     Q_OBJECT
 
   public:
-    TOpcjeNum(shell::company::CompanyData& company, shell::UserSession& users,
+    TOpcjeNum(shell::company::CompanyData& company, shell::registers::Rights& rights,
               QWidget* parent = nullptr);
 
     // Fills every box from the settings store, first writing "1" for each missing counter and
     // copies entry; enables "Ok" for users with the right to change options.
-    void loadNumberingOptions();
+    void loadNumberingOptions() { reload(); }
     // Templates and mode buttons from the store: of one counter, or of all for 0.
     void showTemplates(int index = 0);
     // "Ok": checks and writes everything in one transaction; true when saved (the window then
     // closes). On a refusal or a failure nothing is changed and the window stays open.
-    bool saveNumberingOptions();
+    bool saveNumberingOptions() { return save(); }
 
     // The template a new document of the counter is numbered with.
     QString templateOf(int index) const;
@@ -69,11 +66,15 @@ class TOpcjeNum : public QDialog {
     DigitsInput* copiesBox(int index) const { return rows_.value(index).copies; }
     QRadioButton* modeButton(NumberingMode mode) const;
     QPushButton* onesButton() const { return ones_; }
-    QPushButton* okButton() const { return ok_; }
 
     inline static const QString kMonthSymbolMissing = QStringLiteral(
         "Jeden lub więcej wzorców numerów nie zawiera symbolu miesiąca - &.\rSymbol jest "
         "konieczny, gdyż wymaga tego wybrany sposób numeracji - \rod 1 w każdym miesiącu.");
+
+  protected:
+    void loadOptions(data::SettingsStore& store) override;
+    bool checkOptions() override;
+    bool writeOptions(data::SettingsStore& store) override;
 
   private:
     struct Row {
@@ -89,13 +90,11 @@ class TOpcjeNum : public QDialog {
     void putOnesEverywhere();
 
     shell::company::CompanyData& company_;
-    shell::UserSession& users_;
     QMap<int, Row> rows_;
     QRadioButton* yearly_ = nullptr;
     QRadioButton* continuation_ = nullptr;
     QRadioButton* monthly_ = nullptr;
     QPushButton* ones_ = nullptr;
-    QPushButton* ok_ = nullptr;
 };
 
 // The title the example label puts before a number of the counter, as of `today`.

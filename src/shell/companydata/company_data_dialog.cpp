@@ -64,9 +64,11 @@ QString cellText(const QTableWidget* grid, int row, int column) {
 }  // namespace
 
 TDaneFirmy::TDaneFirmy(company::CompanyData& company, UserSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : OptionsDialog(company.TableOpcje, company.writer(), session, parent,
+                    {QStringLiteral("Ok"), QStringLiteral("&Anuluj")}),
       company_(company),
       session_(session) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("DaneFirmy"));
     setWindowTitle(kCaption);
     setModal(true);
@@ -207,23 +209,15 @@ void TDaneFirmy::buildControls() {
     note_->setObjectName(QStringLiteral("LabelUwaga"));
     note_->setWordWrap(true);
     note_->hide();
-    ok_ = new QPushButton(QStringLiteral("Ok"), this);
-    ok_->setObjectName(QStringLiteral("ButtonOk"));
-    cancel_ = new QPushButton(QStringLiteral("&Anuluj"), this);
-    cancel_->setObjectName(QStringLiteral("ButtonAnuluj"));
+    okButton()->setObjectName(QStringLiteral("ButtonOk"));
+    cancelButton()->setObjectName(QStringLiteral("ButtonAnuluj"));
     // Enter moves between the fields, so no button may take it.
-    for (QPushButton* button : {ok_, cancel_}) {
+    for (QPushButton* button : {okButton(), cancelButton()}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(ok_, &QPushButton::clicked, this, &TDaneFirmy::accept);
-    connect(cancel_, &QPushButton::clicked, this, &TDaneFirmy::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(note_, 1);
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertWidget(0, note_, 1);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
@@ -234,53 +228,29 @@ void TDaneFirmy::buildControls() {
     layout->addLayout(buttons);
 
     // The tab order follows the reading order: the seller, the JPK data, then the buttons.
-    QList<QWidget*> order{memoNazwa_,
-                          editUlica_,
-                          editKod_,
-                          editTelefon_,
-                          editNIP_,
-                          krotkaNazwa_,
-                          checkAdres_,
-                          firmaVat_,
-                          firmaVatR_,
-                          firmaR_,
-                          checkParagony_,
-                          checkMetodaKasowa_,
-                          checkReverse_,
-                          gridKonta_,
-                          editNazwaJpk_,
-                          editKrajJpk_,
-                          comboWojJpk_,
-                          editPowiatJpk_,
-                          editGminaJpk_,
-                          editUlicaJpk_,
-                          editNrDomuJpk_,
-                          editNrLokaluJpk_,
-                          editMiastoJpk_,
-                          editKodJpk_,
-                          editPocztaJpk_,
-                          editEmailJpk_,
-                          comboUrzedySkarbowe_,
-                          ok_,
-                          cancel_};
+    QList<QWidget*> order{
+        memoNazwa_,     editUlica_,           editKod_,       editTelefon_,  editNIP_,
+        krotkaNazwa_,   checkAdres_,          firmaVat_,      firmaVatR_,    firmaR_,
+        checkParagony_, checkMetodaKasowa_,   checkReverse_,  gridKonta_,    editNazwaJpk_,
+        editKrajJpk_,   comboWojJpk_,         editPowiatJpk_, editGminaJpk_, editUlicaJpk_,
+        editNrDomuJpk_, editNrLokaluJpk_,     editMiastoJpk_, editKodJpk_,   editPocztaJpk_,
+        editEmailJpk_,  comboUrzedySkarbowe_, okButton(),     cancelButton()};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     memoNazwa_->setFocus();
 }
 
-void TDaneFirmy::loadCompanyData() {
-    data::SettingsStore store(company_.TableOpcje);
+void TDaneFirmy::loadOptions(data::SettingsStore& store) {
     info_.load(store);
     snapshot_ = info_;
     display(info_);
-    ok_->setEnabled(session_.hasRight(kRight));
 }
 
 void TDaneFirmy::prepareToShow() {
     loadCompanyData();
     sample_ = info_.isSampleCompany();
     setWindowTitle(sample_ ? kSampleCaption : kCaption);
-    ok_->setVisible(!sample_);
+    okButton()->setVisible(!sample_);
     note_->setVisible(sample_);
     memoNazwa_->setFocus();
 }
@@ -448,56 +418,37 @@ bool TDaneFirmy::confirmAccountNumbers(const CompanyInfo& info) {
     return true;
 }
 
-void TDaneFirmy::accept() {
-    // Enter or a caller must not get round a hidden or disabled button.
-    if (sample_ || !ok_->isEnabled() || !session_.requireRight(kRight))
-        return;
+bool TDaneFirmy::checkOptions() {
+    // The sample company's data stay as they are.
+    if (sample_)
+        return false;
     if (nameTooLong()) {
         showMessage(kNameTooLongMessage, windowTitle());
         memoNazwa_->setFocus();
-        return;
+        return false;
     }
     const TaxNumberCheck tax = checkTaxNumber(editNIP_->text());
     if (!tax.question.isEmpty() && askYes(tax.question)) {
         editNIP_->setFocus();
-        return;
+        return false;
     }
     editNIP_->setText(tax.text);
-
     const CompanyInfo info = shown();
-    if (!confirmAccountNumbers(info) || !checkAccounts(info))
-        return;
+    return confirmAccountNumbers(info) && checkAccounts(info);
+}
 
-    company::WriteHelper& writer = company_.writer();
-    if (!writer.beginWrite(true))
-        return;
-    bool saved = false;
-    try {
-        data::SettingsStore store(company_.TableOpcje);
-        saved = info.save(store);
-        if (saved)
-            writer.commitWrite();
-    } catch (const std::exception&) {
-        saved = false;
-    }
-    if (!saved) {
-        // Nothing of the save may stay: a half-saved seller is worse than the old one.
-        writer.rollbackWrite();
-        company::showUnexpectedDbError();
-        return;
-    }
+bool TDaneFirmy::writeOptions(data::SettingsStore& store) {
+    // Nothing of the save may stay when a value fails: a half-saved seller is worse than the
+    // old one.
+    return shown().save(store);
+}
 
+void TDaneFirmy::optionsSaved() {
     const CompanyInfo before = snapshot_;
     loadCompanyData();
     if (!before.sameSellerKindAndFlags(info_))
         emit sellerKindChanged();
     emit accountsChanged();
-    QDialog::accept();
-}
-
-void TDaneFirmy::reject() {
-    loadCompanyData();
-    QDialog::reject();
 }
 
 }  // namespace shell::companydata

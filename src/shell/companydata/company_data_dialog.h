@@ -9,10 +9,10 @@
 // fail-safe transaction and closes; a failure rolls the whole save back and keeps the dialog
 // open. "&Anuluj" and Esc close and bring back the stored data.
 
-#include <QDialog>
 #include <QList>
 
 #include "shell/companydata/company_info.h"
+#include "shell/registers/options_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +32,7 @@ class CompanyData;
 
 namespace shell::companydata {
 
-class TDaneFirmy : public QDialog {
+class TDaneFirmy : public registers::OptionsDialog {
     Q_OBJECT
 
   public:
@@ -47,7 +47,7 @@ class TDaneFirmy : public QDialog {
 
     // LoadCompanyData: companyInfo() and the controls from the store; "Ok" follows the current
     // user's right.
-    void loadCompanyData();
+    void loadCompanyData() { reload(); }
     // Before showing the dialog from the menu or the set-up wizard: loads, and presents the
     // sample company as unchangeable (another caption, no "Ok", a note on what to do instead).
     void prepareToShow();
@@ -57,9 +57,6 @@ class TDaneFirmy : public QDialog {
     // What the controls hold now.
     CompanyInfo shown() const;
 
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-
   signals:
     // After a save that changed the kind of seller or one of the receipts, cash-accounting and
     // reverse-charge flags: the sales document kinds offered depend on them.
@@ -68,10 +65,14 @@ class TDaneFirmy : public QDialog {
     void accountsChanged();
 
   public slots:
-    void accept() override;
-    void reject() override;
+    // "Ok".
+    void accept() override { save(); }
 
   protected:
+    void loadOptions(data::SettingsStore& store) override;
+    bool checkOptions() override;
+    bool writeOptions(data::SettingsStore& store) override;
+    void optionsSaved() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -123,8 +124,6 @@ class TDaneFirmy : public QDialog {
     QComboBox* comboUrzedySkarbowe_ = nullptr;
 
     QLabel* note_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace shell::companydata

@@ -13,21 +13,23 @@ namespace shell::registers {
 const QString OptionsDialog::kRight = QStringLiteral("Zmiana_opcji");
 
 OptionsDialog::OptionsDialog(engine::Table& settings, company::WriteHelper& writer, Rights& session,
-                             QWidget* parent)
+                             QWidget* parent, const OptionsCaptions& captions)
     : QDialog(parent), settings_(settings), writer_(writer), session_(session) {
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(captions.ok, this);
     ok_->setObjectName(QStringLiteral("OK"));
-    cancel_ = new QPushButton(QStringLiteral("&Anuluj"), this);
+    cancel_ = new QPushButton(captions.cancel, this);
     cancel_->setObjectName(QStringLiteral("Anuluj"));
     buttons_ = new QHBoxLayout;
     buttons_->addStretch();
     buttons_->addWidget(ok_);
     buttons_->addWidget(cancel_);
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OkClick);
-    connect(cancel_, &QPushButton::clicked, this, [this] {
-        reload();
-        reject();
-    });
+    connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
+}
+
+void OptionsDialog::reject() {
+    reload();
+    QDialog::reject();
 }
 
 void OptionsDialog::reload() {
@@ -36,11 +38,11 @@ void OptionsDialog::reload() {
     ok_->setEnabled(session_.hasRight(kRight));
 }
 
-void OptionsDialog::OkClick() {
-    // Enter or the accelerator must not get round a button disabled for this user.
-    if (!ok_->isEnabled() || !controls::acceptPendingInput(this) ||
-        !session_.requireRight(kRight) || !checkOptions())
-        return;
+bool OptionsDialog::save() {
+    // The right is asked again: Enter or a caller must not get round a button disabled for
+    // this user, and the user may have changed since the dialog was loaded.
+    if (!controls::acceptPendingInput(this) || !session_.requireRight(kRight) || !checkOptions())
+        return false;
     const bool saved = writer_.saveInTransaction([this] {
         data::SettingsStore store(settings_);
         if (!writeOptions(store))
@@ -48,9 +50,11 @@ void OptionsDialog::OkClick() {
                                 QStringLiteral("opcjef: an option was not written"));
     });
     if (!saved)
-        return;
+        return false;
     optionsSaved();
-    accept();
+    // Not accept(): a dialog whose accept() means "OK" would come back here.
+    QDialog::done(QDialog::Accepted);
+    return true;
 }
 
 }  // namespace shell::registers

@@ -28,6 +28,12 @@ class WriteHelper;
 
 namespace shell::registers {
 
+// The captions of the two buttons, which differ between the dialogs.
+struct OptionsCaptions {
+    QString ok = QStringLiteral("OK");
+    QString cancel = QStringLiteral("&Anuluj");
+};
+
 class OptionsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -35,15 +41,21 @@ class OptionsDialog : public QDialog {
 
     // `settings` is the company's settings table object.
     OptionsDialog(engine::Table& settings, company::WriteHelper& writer, Rights& session,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const OptionsCaptions& captions = {});
 
     // Shows the stored values; "OK" follows the current user's right.
     void reload();
+    // What "OK" does: takes the field being typed in, asks for the right, checks, writes every
+    // value in one transaction and closes; true when saved. Otherwise nothing is written and
+    // the dialog stays.
+    bool save();
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
 
   public slots:
-    void OkClick();
+    void OkClick() { save(); }
+    // "&Anuluj" and Escape: the stored values come back.
+    void reject() override;
 
   protected:
     // Puts the stored values into the controls.
