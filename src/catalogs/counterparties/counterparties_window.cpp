@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/amounts.h"
 #include "catalogs/counterparties/counterparty_tables.h"
+#include "common/amounts.h"
 #include "common/controls/grid_plus.h"
 #include "shell/company/company_data.h"
 
@@ -135,6 +135,7 @@ TFirmy::TFirmy(shell::company::CompanyData& company, shell::registers::Rights& r
             [this](int column) { setSortByNumber(column == 0); });
     connect(EditSzukaj, &QLineEdit::textEdited, this, &TFirmy::search);
     connect(EditSzukaj, &QLineEdit::returnPressed, grid(), [this] { grid()->setFocus(); });
+    list().followChanges(company.changes());
     reinitialise();
 }
 

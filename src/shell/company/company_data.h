@@ -22,6 +22,7 @@
 #include "common/formats.h"
 #include "engine/database.h"
 #include "engine/table.h"
+#include "shell/company/data_changes.h"
 #include "shell/company/table_part.h"
 #include "shell/company/write_helpers.h"
 
@@ -82,6 +83,9 @@ class CompanyData {
 
     // Transactions and record probes on the company database.
     WriteHelper& writer() { return writer_; }
+    // Announces every write of the company database when its transaction ends, so that open
+    // lists read themselves again.
+    const DataChanges& changes() const { return changes_; }
 
     // Decimals of goods and line prices (2, 3 or 4), from the goods options as the company opens.
     int priceDecimals() const { return priceDecimals_; }
@@ -97,6 +101,7 @@ class CompanyData {
     QStringList upgradeLog_;
     int priceDecimals_ = common::kDefaultPriceDecimals;
     WriteHelper writer_;
+    DataChanges changes_{db_};
 };
 
 }  // namespace shell::company

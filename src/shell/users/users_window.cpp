@@ -40,7 +40,8 @@ registers::RegisterWindow::Declaration declaration() {
 TUzytkownicy::TUzytkownicy(UserSession& session, QWidget* parent)
     : RegisterWindow(session.usersCursor(), writer_, session, declaration(), parent),
       session_(session),
-      writer_(&session.database(), {&session.usersCursor()}) {
+      writer_(&session.database(), {&session.usersCursor()}),
+      changes_(session.database()) {
     grid()->setFixedSize(470, 300);
     auto* buttons = new QHBoxLayout;
     buttons->addLayout(toolBar());
@@ -49,6 +50,7 @@ TUzytkownicy::TUzytkownicy(UserSession& session, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(grid());
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    RegisterWindow::list().followChanges(changes_);
     rebuildView();
     grid()->setFocus();
 }

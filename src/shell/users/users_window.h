@@ -2,6 +2,7 @@
 // The users window: the list of users, from which the administrator enters, changes and deletes
 // them, and through which others with the right may look at another user's data.
 
+#include "shell/company/data_changes.h"
 #include "shell/company/write_helpers.h"
 #include "shell/registers/register_window.h"
 #include "shell/users/user_editor.h"
@@ -43,6 +44,7 @@ class TUzytkownicy : public registers::RegisterWindow {
 
     UserSession& session_;
     company::WriteHelper writer_;
+    company::DataChanges changes_;
 };
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 #include "catalogs/counterparties/counterparties_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -242,6 +244,78 @@ TEST_F(WindowTest, TabsAndSortingChooseWhatTheListShows) {
     filtr->click();
     EXPECT_FALSE(filtr->isChecked());
     EXPECT_EQ(symbolsShown(window).size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, TheSaveAcceleratorTakesTheNumberStillBeingTyped) {
+    addUser();
+    TFirmy window(*company_, *session_);
+    window.show();
+    onNextModal([&](QWidget* w) {
+        type(w, "Nazwa", "Kowalski");
+        type(w, "Miasto", "Kraków");
+        type(w, "Symbol", "KOWAL");
+        child<QCheckBox>(w, "CheckFirma")->setChecked(false);
+        auto* rabat = child<QLineEdit>(w, "Rabat");
+        rabat->setFocus();
+        QTest::keyClicks(rabat, "7");
+        // The save runs with the focus still in the discount, as an accelerator may run it
+        // (a window that is not the active one gets no focus change from the button).
+        ASSERT_EQ(w->focusWidget(), rabat);
+        QMetaObject::invokeMethod(w, "ZapiszClick");
+    });
+    window.NowaBClick();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.last().toStdString();
+    const auto& firmy = company_->part<CounterpartyTables>().TableFirmy;
+    EXPECT_EQ(const_cast<engine::Table&>(firmy).fieldByName("Rabat").asCurrency(),
+              engine::Currency::fromWhole(7));
+    // The details show it as every amount is shown.
+    EXPECT_EQ(child<QLabel>(&window, "DetailRabat")->text(), "7,00");
+}
+
+TEST_F(WindowTest, TheOptionsAskForTheRightOfTheUserAtWorkEachTime) {
+    addUser();
+    TFirmy window(*company_, *session_);
+    TOpcjeFirmy* options = window.optionsDialog();
+    options->reload();
+    EXPECT_TRUE(options->okButton()->isEnabled());
+
+    // Another user without the right logs in; the dialog made for the first one is reused.
+    shell::UserDraft draft;
+    draft.name = "Ola Lis";
+    draft.ident = "ola";
+    draft.password = draft.repeat = "tajne";
+    for (const QString& field : shell::editorRightFields())
+        draft.rights.insert(field, field != "Zmiana_opcji");
+    ASSERT_TRUE(shell::saveUser(*session_, 0, draft, QString()).saved);
+    ASSERT_TRUE(session_->checkLogIn("ola", "tajne"));
+    options->reload();
+    EXPECT_FALSE(options->okButton()->isEnabled());
+    // Even a caller that gets round the button is refused, and nothing is written.
+    const int before = company_->TableOpcje.count();
+    EXPECT_FALSE(options->save());
+    EXPECT_EQ(messages_.last(), "Nie masz uprawnień do wykonania tej czynności.");
+    EXPECT_EQ(company_->TableOpcje.count(), before);
+}
+
+TEST_F(WindowTest, TheListShowsWhatAnotherWindowSaved) {
+    addUser();
+    TFirmy window(*company_, *session_);
+    window.show();
+    EXPECT_TRUE(symbolsShown(window).isEmpty());
+    CounterpartyData d;
+    d.symbol = "NOWA";
+    d.nazwa = "Nowa";
+    d.miasto = "Łódź";
+    d.firma = false;
+    ASSERT_TRUE(CounterpartyRules(*company_)
+                    .save(d, EditorMode::New, 0, {}, {}, "Nowy kontrahent", QDate(2026, 1, 1))
+                    .saved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(symbolsShown(window), QStringList{"NOWA"});
 }
 
 }  // namespace
