@@ -2,7 +2,7 @@
 // The message service of tests: records every message and answers questions from a queue (Ok
 // when it runs out). It replaces the service in use while it lives.
 
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace shell {
 

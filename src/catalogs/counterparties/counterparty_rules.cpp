@@ -7,7 +7,7 @@
 #include "data/settings_store.h"
 #include "engine/error.h"
 #include "shell/company/company_data.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace catalogs::counterparties {
 

@@ -15,7 +15,7 @@
 #include "common/controls/beep.h"
 #include "common/conversion_error.h"
 #include "common/formats.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace controls {
 namespace {

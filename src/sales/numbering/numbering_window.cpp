@@ -17,7 +17,7 @@
 #include "data/settings_store.h"
 #include "shell/company/company_data.h"
 #include "shell/company/write_helpers.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace sales {
 namespace {

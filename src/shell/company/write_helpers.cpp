@@ -6,7 +6,7 @@
 #include "engine/database.h"
 #include "engine/error.h"
 #include "engine/table.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace shell::company {
 namespace {

@@ -31,7 +31,7 @@
 #include "shell/company/write_helpers.h"
 #include "shell/companydata/company_rules.h"
 #include "shell/companydata/tax_offices.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 #include "shell/users/user_session.h"
 
 namespace shell::companydata {

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace shell {
 namespace {

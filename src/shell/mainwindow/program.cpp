@@ -21,7 +21,7 @@
 #include "shell/mainwindow/companies.h"
 #include "shell/mainwindow/error_handler.h"
 #include "shell/mainwindow/main_window.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 #include "shell/users/log_in_dialog.h"
 #include "shell/users/own_password.h"
 #include "shell/users/user_editor.h"

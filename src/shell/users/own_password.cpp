@@ -13,7 +13,7 @@
 #include "engine/error.h"
 #include "engine/table.h"
 #include "shell/company/write_helpers.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 #include "shell/users/password_field.h"
 #include "shell/users/user_session.h"
 #include "shell/users/users_write.h"

@@ -9,7 +9,7 @@
 #include "engine/error.h"
 #include "engine/table.h"
 #include "shell/company/write_helpers.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 #include "shell/users/user_rights.h"
 #include "shell/users/user_session.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/password.h"
 #include "engine/database.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace shell {
 

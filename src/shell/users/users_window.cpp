@@ -6,7 +6,7 @@
 
 #include "common/controls/grid_plus.h"
 #include "engine/table.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 #include "shell/users/user_session.h"
 #include "shell/users/users_write.h"
 

@@ -8,7 +8,7 @@
 #include "engine/error.h"
 #include "engine/table.h"
 #include "shell/company/write_helpers.h"
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 namespace shell {
 

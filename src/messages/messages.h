@@ -1,7 +1,9 @@
 #pragma once
 // Every message and yes/no question of the program goes through one message service, so that
 // tests can replace the windows with a script and code below the windows (rules, controls, the
-// data module) can speak to the user without knowing them. Texts break lines at CR ("\r").
+// data module) can speak to the user without knowing them. It is the shell's service (hence its
+// namespace), kept in a library of its own below everything that reports through it; the
+// message window installs itself at the program's start. Texts break lines at CR ("\r").
 
 #include <QList>
 #include <QString>

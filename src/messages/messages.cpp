@@ -1,4 +1,4 @@
-#include "shell/messages/messages.h"
+#include "messages/messages.h"
 
 #include <QTextStream>
 
