@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -121,7 +122,9 @@ void BM_RegisterModel_FirstScreen(benchmark::State& state) {
     label(state);
 }
 
-void BM_RegisterModel_JumpToLast(benchmark::State& state) {
+// The list opened on its first screen, then its cursor moved by `move` (as a button or a search
+// moves it) and the screen around the record painted; only the move and the painting count.
+void measureJump(benchmark::State& state, const std::function<void(engine::Table&)>& move) {
     engine::Database& db = listDatabase(state.range(0));
     RegisterModel model(db, QStringLiteral("faktury"), listColumns());
     const View view = listView(state.range(1));
@@ -133,29 +136,19 @@ void BM_RegisterModel_JumpToLast(benchmark::State& state) {
         model.setView(view);
         paintScreenAt(model, 0);
         state.ResumeTiming();
-        list.last();
+        move(list);
         paintScreenAt(model, model.rowOf(list.bookmark()));
     }
     label(state);
 }
 
+void BM_RegisterModel_JumpToLast(benchmark::State& state) {
+    measureJump(state, [](engine::Table& list) { list.last(); });
+}
+
 void BM_RegisterModel_FindInTheMiddle(benchmark::State& state) {
-    engine::Database& db = listDatabase(state.range(0));
-    RegisterModel model(db, QStringLiteral("faktury"), listColumns());
-    const View view = listView(state.range(1));
-    engine::Table list(db, QStringLiteral("faktury"));
-    list.open();
-    shell::registers::applyView(list, view);
     const double middle = engine::toDateTime(kFirstDay) + kDays / 2.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        model.setView(view);
-        paintScreenAt(model, 0);
-        state.ResumeTiming();
-        list.findNearest({middle});
-        paintScreenAt(model, model.rowOf(list.bookmark()));
-    }
-    label(state);
+    measureJump(state, [middle](engine::Table& list) { list.findNearest({middle}); });
 }
 
 void BM_RegisterModel_RepositionAfterSave(benchmark::State& state) {
