@@ -39,8 +39,9 @@ class Lexer {
     }
 
     [[noreturn]] void fail(const QString& what) const {
-        throw Error(Error::Code::BadFilter,
-                    QStringLiteral("filter '%1': %2 at %3").arg(s_, what).arg(pos_ + 1));
+        throw Error(
+            Error::Code::BadFilter,
+            QStringLiteral("filter '%1': %2 at %3").arg(s_, what, QString::number(pos_ + 1)));
     }
 
   private:

@@ -266,6 +266,15 @@ TEST_F(TableTest, FilterNestedBeyondReasonIsRefusedNotOverflowingTheStack) {
             EXPECT_EQ(e.code(), Error::Code::BadFilter);
         }
     }
+    // The refusal quotes the filter as typed, also where it holds what looks like a placeholder.
+    try {
+        t.setFilter(QStringLiteral("Name = '%1 %3' and"));
+        ADD_FAILURE() << "an unfinished filter was taken";
+    } catch (const Error& e) {
+        EXPECT_NE(QString::fromStdString(e.what()).indexOf(QStringLiteral("'Name = '%1 %3' and'")),
+                  -1)
+            << e.what();
+    }
 }
 
 TEST_F(TableTest, MasterDetailFollowsTheMaster) {
