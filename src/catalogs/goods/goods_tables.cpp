@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/conversion_error.h"
 #include "shell/company/calculations.h"
 #include "shell/company/company_data.h"
 #include "shell/company/list_fields.h"
@@ -46,7 +47,7 @@ GoodsTables::GoodsTables(CompanyData& company) : company_(company), db_(company.
     declareCompanyTable(TableStawki, main);
     declareCompanyTable(TableStawkiBis, QString());
 
-    for (Table* t : {&stanyCalc_, &marzeCalc_, &stawkiCalc_, &fakturyCalc_, &magazynoweCalc_})
+    for (Table* t : {&stanyCalc_, &fakturyCalc_, &magazynoweCalc_})
         t->setIndexName(main);
 }
 
@@ -54,17 +55,16 @@ void GoodsTables::open(TableOpening& opening) {
     // The goods list computes prices and stock from its first record on. The stock table has
     // kept its layout in every version, so nothing waits to upgrade it.
     stanyCalc_.open();
-    marzeCalc_.open();
-    stawkiCalc_.open();
+    TableMarze.open();
+    TableStawki.open();
+    reloadPrices();
     opening.openUpgrading(TableTowary);
     TableTowaryBis.open();
     TableTowaryLook.open();
     TableGrupy.open();
     TableGrupyBis.open();
     TableGrupyLook.open();
-    TableMarze.open();
     TableMarzeBis.open();
-    TableStawki.open();
     TableStawkiBis.open();
     // The documents of a goods item name sales and warehouse documents, whose tables the parts
     // of those documents may still have to upgrade.
@@ -76,10 +76,27 @@ void GoodsTables::open(TableOpening& opening) {
 }
 
 QList<Table*> GoodsTables::tables() {
-    return {&TableTowary,  &TableTowSpec,    &TableTowSpecBis, &TableTowaryBis, &TableTowaryLook,
-            &TableGrupy,   &TableGrupyBis,   &TableGrupyLook,  &TableMarze,     &TableMarzeBis,
-            &TableStawki,  &TableStawkiBis,  &stanyCalc_,      &marzeCalc_,     &stawkiCalc_,
-            &fakturyCalc_, &magazynoweCalc_, &firmyLook_};
+    return {&TableTowary,     &TableTowSpec,  &TableTowSpecBis, &TableTowaryBis,
+            &TableTowaryLook, &TableGrupy,    &TableGrupyBis,   &TableGrupyLook,
+            &TableMarze,      &TableMarzeBis, &TableStawki,     &TableStawkiBis,
+            &stanyCalc_,      &fakturyCalc_,  &magazynoweCalc_, &firmyLook_};
+}
+
+void GoodsTables::reloadPrices() {
+    // The defaults and the "NP" repair go in at once, or not at all: a company opened while
+    // another user writes still opens, with the rates as they stand.
+    engine::Database& db = company_.database();
+    const bool writing = !db.inTransaction() && db.tryStartTransaction(false);
+    try {
+        prices_.rates.load(TableStawki);
+        prices_.margins.load(TableMarze);
+        if (writing)
+            db.commit();
+    } catch (...) {
+        if (writing)
+            db.rollback();
+        throw;
+    }
 }
 
 void GoodsTables::computeTowary(Table& t) {
@@ -92,18 +109,20 @@ void GoodsTables::computeTowary(Table& t) {
         const qint64 margin = numberOf(t, QStringLiteral("Marza") + levels[i]);
         if (margin == 0)
             continue;
-        // A margin that no longer exists counts as 0 %.
-        in.marginPercents[i] = Currency();
-        if (marzeCalc_.findKey({margin})) {
-            marginNames[i] = textOf(marzeCalc_, QStringLiteral("Nazwa"));
-            in.marginPercents[i] = percentOfText(textOf(marzeCalc_, QStringLiteral("Wartosc")));
-        }
+        // A margin that no longer exists counts as 0 %; one whose value does not read leaves
+        // the row without prices rather than with wrong ones.
+        const Margin* m = prices_.margins.find(margin);
+        if (m && !m->readable)
+            throw common::ConversionError(m->name,
+                                          QStringLiteral("margin %1 does not read").arg(m->name));
+        in.marginPercents[i] = prices_.margins.percentOf(margin);
+        marginNames[i] = prices_.margins.displayOf(margin);
     }
-    RateDisplay rate;
-    if (stawkiCalc_.findKey({numberOf(t, QStringLiteral("StawkaVAT"))}))
-        rate = rateDisplay(textOf(stawkiCalc_, QStringLiteral("Stawka")),
-                           textOf(stawkiCalc_, QStringLiteral("Wartosc")));
-    in.vatPercent = rate.percent;
+    const qint64 rate = numberOf(t, QStringLiteral("StawkaVAT"));
+    if (const VatRate* r = prices_.rates.find(rate); r && !r->readable)
+        throw common::ConversionError(r->name,
+                                      QStringLiteral("rate %1 does not read").arg(r->name));
+    in.vatPercent = prices_.rates.percentOf(rate);
     in.priceDecimals = company_.priceDecimals();
     const GoodsPrices prices = goodsPrices(in);
 
@@ -118,7 +137,7 @@ void GoodsTables::computeTowary(Table& t) {
         t.fieldByName(QStringLiteral("CenaSprzedM") + levels[i]).setCurrency(prices.netPrices[i]);
         t.fieldByName(QStringLiteral("CenaBrutto") + levels[i]).setCurrency(prices.grossPrices[i]);
     }
-    t.fieldByName(QStringLiteral("DisplayVAT")).setString(rate.text);
+    t.fieldByName(QStringLiteral("DisplayVAT")).setString(prices_.rates.displayOf(rate));
     t.fieldByName(QStringLiteral("CenaZakBrut")).setCurrency(prices.purchaseGross);
     t.fieldByName(QStringLiteral("Stan")).setCurrency(stock);
     t.fieldByName(QStringLiteral("NaZamowieniach")).setCurrency(reserved);

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include "catalogs/goods/price_catalog.h"
 #include "engine/database.h"
 #include "engine/table.h"
 #include "shell/company/table_part.h"
@@ -26,6 +27,12 @@ class GoodsTables : public shell::company::TablePart {
     void open(shell::company::TableOpening& opening) override;
     QList<engine::Table*> tables() override;
 
+    // The rates and margins prices are made of, as last loaded.
+    const PriceCatalog& prices() const { return prices_; }
+    // Loads the rates (writing the defaults into an empty table) and the margins again; after
+    // every change of either. Throws the engine's errors.
+    void reloadPrices();
+
     engine::Table TableTowary{db_, QStringLiteral("towary")};
     engine::Table TableTowSpec{db_, QStringLiteral("towspec")};
     engine::Table TableTowSpecBis{db_, QStringLiteral("towspec")};
@@ -46,11 +53,10 @@ class GoodsTables : public shell::company::TablePart {
     // Cursors of the calculated fields alone, so that computing a list's row never moves a
     // cursor that a window or an editor relies on.
     engine::Table stanyCalc_{db_, QStringLiteral("stany")};
-    engine::Table marzeCalc_{db_, QStringLiteral("marze")};
-    engine::Table stawkiCalc_{db_, QStringLiteral("stawki")};
     engine::Table fakturyCalc_{db_, QStringLiteral("faktury")};
     engine::Table magazynoweCalc_{db_, QStringLiteral("magazynowe")};
     engine::Table firmyLook_{db_, QStringLiteral("firmy")};
+    PriceCatalog prices_;
 };
 
 }  // namespace catalogs::goods
