@@ -143,7 +143,7 @@ TFirmy::~TFirmy() = default;
 
 void TFirmy::reinitialise() {
     filtr_->reset();
-    patterns_ = filtr_->patterns();
+    patterns_ = filtr_->filterPatterns();
     filterMode_ = FilterMode::All;
     setFilterOn(false);
     rebuildView();
@@ -251,7 +251,7 @@ void TFirmy::SpeedButton1Click() {
 bool TFirmy::chooseFilter() {
     if (filtr_->exec() != QDialog::Accepted)
         return false;
-    patterns_ = filtr_->patterns();
+    patterns_ = filtr_->filterPatterns();
     filterMode_ = filtr_->mode();
     return !filterExpression(patterns_, filterMode_).isEmpty();
 }

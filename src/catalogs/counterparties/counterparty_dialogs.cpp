@@ -15,82 +15,24 @@
 
 namespace catalogs::counterparties {
 
-TFiltr::TFiltr(QWidget* parent) : QDialog(parent) {
+TFiltr::TFiltr(QWidget* parent)
+    : PatternFilterDialog({{QStringLiteral("Nazwa"), QStringLiteral("&Nazwa"), 100},
+                           {QStringLiteral("Symbol"), QStringLiteral("&Symbol"), 25},
+                           {QStringLiteral("Ulica"), QStringLiteral("A&dres (ulica)"), 50},
+                           {QStringLiteral("Kod"), QStringLiteral("&Kod pocztowy"), 10},
+                           {QStringLiteral("Miasto"), QStringLiteral("&Miasto"), 40},
+                           {QStringLiteral("NIP"), QStringLiteral("NI&P"), 17},
+                           {QStringLiteral("Telefon"), QStringLiteral("Tele&fon/fax"), 20},
+                           {QStringLiteral("Osoba"), QStringLiteral("&Osoba"), 35},
+                           {QStringLiteral("EMail"), QStringLiteral("e-mai&l"), 40}},
+                          parent) {
     setObjectName(QStringLiteral("TFiltr"));
-    setWindowTitle(QStringLiteral("Filtr"));
-    struct PatternField {
-        const char* name;
-        const char* label;
-        int length;
-    };
-    const PatternField fields[] = {
-        {"Nazwa", "&Nazwa", 100},        {"Symbol", "&Symbol", 25}, {"Ulica", "A&dres (ulica)", 50},
-        {"Kod", "&Kod pocztowy", 10},    {"Miasto", "&Miasto", 40}, {"NIP", "NI&P", 17},
-        {"Telefon", "Tele&fon/fax", 20}, {"Osoba", "&Osoba", 35},   {"EMail", "e-mai&l", 40}};
-    auto* form = new QFormLayout;
-    for (const PatternField& s : fields) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(s.name));
-        e->setMaxLength(s.length);
-        form->addRow(QString::fromUtf8(s.label), e);
-        fields_ << e;
-    }
-    auto* clear = new QPushButton(QStringLiteral("&Wyczyść pola"), this);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* e : fields_)
-            e->setText(QStringLiteral("*"));
-    });
-    auto* group = new QGroupBox(QStringLiteral("Wybierz pozycje"), this);
-    auto* gl = new QVBoxLayout(group);
-    mode_ = new QButtonGroup(this);
-    const QString texts[] = {QStringLiteral("Spełniające wszystki&e powyższe warunki"),
-                             QStringLiteral("Spełniające dowolny wa&runek"),
-                             QStringLiteral("N&ie spełniające żadnego warunku ")};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(texts[i], group);
-        mode_->addButton(r, i);
-        gl->addWidget(r);
-    }
-    zastosuj_ = new QPushButton(QStringLiteral("&Zastosuj"), this);
-    auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    connect(zastosuj_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(clear);
-    buttons->addStretch();
-    buttons->addWidget(zastosuj_);
-    buttons->addWidget(anuluj);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(form);
-    all->addWidget(group);
-    all->addLayout(buttons);
-    reset();
 }
 
-void TFiltr::reset() {
-    for (QLineEdit* e : fields_)
-        e->setText(QStringLiteral("*"));
-    mode_->button(0)->setChecked(true);
-}
-
-FilterPatterns TFiltr::patterns() const {
-    FilterPatterns p;
-    QString* targets[] = {&p.nazwa, &p.symbol,  &p.ulica, &p.kod,  &p.miasto,
-                          &p.nip,   &p.telefon, &p.osoba, &p.email};
-    for (int i = 0; i < fields_.size(); ++i)
-        *targets[i] = fields_[i]->text();
-    return p;
-}
-
-FilterMode TFiltr::mode() const {
-    switch (mode_->checkedId()) {
-        case 1:
-            return FilterMode::Any;
-        case 2:
-            return FilterMode::None;
-        default:
-            return FilterMode::All;
-    }
+FilterPatterns TFiltr::filterPatterns() const {
+    const QStringList p = patterns();
+    return {p.value(0), p.value(1), p.value(2), p.value(3), p.value(4),
+            p.value(5), p.value(6), p.value(7), p.value(8)};
 }
 
 TOpcjeFirmy::TOpcjeFirmy(shell::company::CompanyData& company, shell::registers::Rights& rights,

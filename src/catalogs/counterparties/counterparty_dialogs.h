@@ -6,6 +6,7 @@
 
 #include "catalogs/counterparties/counterparty_rules.h"
 #include "shell/registers/options_dialog.h"
+#include "shell/registers/pattern_filter.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,20 +16,11 @@ class QPushButton;
 
 namespace catalogs::counterparties {
 
-class TFiltr : public QDialog {
+class TFiltr : public shell::registers::PatternFilterDialog {
     Q_OBJECT
   public:
     explicit TFiltr(QWidget* parent = nullptr);
-    FilterPatterns patterns() const;
-    FilterMode mode() const;
-    // Every pattern back to "*" and all conditions (a company was opened).
-    void reset();
-    QPushButton* applyButton() const { return zastosuj_; }
-
-  private:
-    QList<QLineEdit*> fields_;
-    QButtonGroup* mode_;
-    QPushButton* zastosuj_;
+    FilterPatterns filterPatterns() const;
 };
 
 class TOpcjeFirmy : public shell::registers::OptionsDialog {

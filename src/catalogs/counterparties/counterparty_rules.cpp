@@ -6,8 +6,8 @@
 #include "common/text_utils.h"
 #include "data/settings_store.h"
 #include "engine/error.h"
-#include "shell/company/company_data.h"
 #include "messages/messages.h"
+#include "shell/company/company_data.h"
 
 namespace catalogs::counterparties {
 
@@ -40,18 +40,6 @@ bool blank(const QString& text) {
 // Another counterparty than the edited one (0 = none edited, any number counts).
 bool other(qint64 found, qint64 editedNumer) {
     return found != 0 && (editedNumer == 0 || found != editedNumer);
-}
-
-QString quoted(QString pattern) {
-    if (!pattern.startsWith(QLatin1Char('*')))
-        pattern.prepend(QLatin1Char('*'));
-    pattern.replace(QStringLiteral("'"), QStringLiteral("''"));
-    return pattern;
-}
-
-QString condition(const QString& field, const QString& pattern) {
-    return QStringLiteral("(") + field + QStringLiteral("='") + quoted(pattern) +
-           QStringLiteral("')");
 }
 
 }  // namespace
@@ -170,30 +158,20 @@ NipNormalisation normaliseNip(const QString& typed) {
 }
 
 QString filterExpression(const FilterPatterns& p, FilterMode mode) {
-    QStringList parts;
-    auto add = [&](const QString& field, const QString& pattern) {
-        if (!common::isBlankOrStars(pattern))
-            parts << condition(field, pattern);
+    const auto one = [](const char* field, const QString& pattern) {
+        return shell::registers::PatternCondition{{QString::fromLatin1(field)}, pattern};
     };
-    add(QStringLiteral("Nazwa"), p.nazwa);
-    add(QStringLiteral("Symbol"), p.symbol);
-    add(QStringLiteral("AUlica"), p.ulica);
-    add(QStringLiteral("AKod"), p.kod);
-    add(QStringLiteral("APoczta"), p.miasto);
-    add(QStringLiteral("NIP"), p.nip);
-    if (!common::isBlankOrStars(p.telefon))
-        parts << QStringLiteral("(") + condition(QStringLiteral("Tel1"), p.telefon) +
-                     QStringLiteral(" or ") + condition(QStringLiteral("Tel2"), p.telefon) +
-                     QStringLiteral(" or ") + condition(QStringLiteral("Fax"), p.telefon) +
-                     QStringLiteral(")");
-    add(QStringLiteral("Osoba"), p.osoba);
-    add(QStringLiteral("EMail"), p.email);
-    if (parts.isEmpty())
-        return {};
-    const QString joined =
-        parts.join(mode == FilterMode::All ? QStringLiteral(" and ") : QStringLiteral(" or "));
-    return mode == FilterMode::None ? QStringLiteral("not (") + joined + QStringLiteral(")")
-                                    : joined;
+    return shell::registers::patternFilter(
+        {one("Nazwa", p.nazwa),
+         one("Symbol", p.symbol),
+         one("AUlica", p.ulica),
+         one("AKod", p.kod),
+         one("APoczta", p.miasto),
+         one("NIP", p.nip),
+         {{QStringLiteral("Tel1"), QStringLiteral("Tel2"), QStringLiteral("Fax")}, p.telefon},
+         one("Osoba", p.osoba),
+         one("EMail", p.email)},
+        mode);
 }
 
 // ------------------------------------------------------------------------------ rules

@@ -16,6 +16,7 @@
 #include "engine/table.h"
 #include "shell/choosers/counterparty_chooser.h"
 #include "shell/registers/editor_save.h"
+#include "shell/registers/pattern_filter.h"
 #include "shell/registers/record_fields.h"
 
 namespace data {
@@ -68,7 +69,7 @@ struct NipNormalisation {
 NipNormalisation normaliseNip(const QString& typed);
 
 // The catalog list's filter dialog.
-enum class FilterMode { All, Any, None };
+using shell::registers::FilterMode;
 struct FilterPatterns {
     QString nazwa, symbol, ulica, kod, miasto, nip, telefon, osoba, email;
 };
