@@ -2,6 +2,7 @@
 
 #include "engine/error.h"
 #include "engine/sqlite_util.h"
+#include "engine/table_sql.h"
 
 namespace engine {
 namespace {
@@ -219,6 +220,52 @@ class Compiler {
 
 CompiledFilter compileFilter(const QString& expression, const TableDef& def, bool caseInsensitive) {
     return Compiler(expression, def, caseInsensitive).run();
+}
+
+CompiledFilter compileRelatedFilter(const RelatedFilter& r, const TableDef& def,
+                                    const TableDef& relatedDef, bool caseInsensitive) {
+    static const QStringList kOperators{QStringLiteral("="),  QStringLiteral("<>"),
+                                        QStringLiteral("<"),  QStringLiteral(">"),
+                                        QStringLiteral("<="), QStringLiteral(">=")};
+    if (!kOperators.contains(r.op))
+        throw Error(Error::Code::BadFilter, QStringLiteral("no comparison '%1'").arg(r.op));
+    const auto fieldOf = [](const TableDef& d, const QString& name) -> const FieldDef& {
+        const int i = d.fieldIndex(name);
+        if (i < 0)
+            throw Error(Error::Code::NoSuchField,
+                        QStringLiteral("%1 has no field %2").arg(d.name, name));
+        return d.fields[i];
+    };
+    CompiledFilter out;
+    QStringList where;
+    for (const RelatedFilter::Key& k : r.keys) {
+        const FieldDef& related = fieldOf(relatedDef, k.relatedField);
+        if (k.field.isEmpty()) {
+            where << quoteIdent(related.name) + QStringLiteral(" = ?");
+            out.params.append(cellFrom(related, k.constant));
+        } else {
+            // The record filtered is named by its table: inside the subquery a bare name would
+            // be the related table's.
+            where << quoteIdent(related.name) + QStringLiteral(" = ") + quoteIdent(def.name) +
+                         QLatin1Char('.') + quoteIdent(fieldOf(def, k.field).name);
+        }
+    }
+    const FieldDef& compared = fieldOf(relatedDef, r.relatedField);
+    QString sql =
+        QStringLiteral("(coalesce((SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1), ?) %5 ?)")
+            .arg(quoteIdent(compared.name), quoteIdent(relatedDef.name),
+                 where.isEmpty() ? QString()
+                                 : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
+                 QLatin1String(kRowIdColumn), r.op);
+    out.params.append(cellFrom(compared, r.whenMissing));
+    out.params.append(cellFrom(compared, r.value));
+    if (!r.unless.trimmed().isEmpty()) {
+        const CompiledFilter unless = compileFilter(r.unless, def, caseInsensitive);
+        sql = QStringLiteral("(%1 OR %2)").arg(unless.sql, sql);
+        out.params = unless.params + out.params;
+    }
+    out.sql = sql;
+    return out;
 }
 
 }  // namespace engine

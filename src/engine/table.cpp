@@ -319,6 +319,7 @@ void Table::setFilter(const QString& expression) {
     compiledFilter_.reset();
     if (!expression.trimmed().isEmpty() && isActive())
         compiledFilter_ = compileFilter(expression, def_, filterCaseInsensitive_);
+    combineFilters();
     if (isActive() && filtered_) {
         invalidateView();
         first();
@@ -331,14 +332,42 @@ void Table::setFiltered(bool on) {
         return;
     if (on && !compiledFilter_ && !filterText_.trimmed().isEmpty())
         compiledFilter_ = compileFilter(filterText_, def_, filterCaseInsensitive_);
+    combineFilters();
     invalidateView();
     first();
+}
+
+void Table::setRelatedFilter(const std::optional<RelatedFilter>& related) {
+    requireActive();
+    relatedFilter_.reset();
+    if (related)
+        relatedFilter_ = compileRelatedFilter(*related, def_, db_.tableDef(related->table),
+                                              filterCaseInsensitive_);
+    combineFilters();
+    if (filtered_) {
+        invalidateView();
+        first();
+    }
+}
+
+void Table::combineFilters() {
+    activeFilter_.reset();
+    if (compiledFilter_ && relatedFilter_) {
+        activeFilter_ = CompiledFilter{
+            QStringLiteral("(%1 AND %2)").arg(compiledFilter_->sql, relatedFilter_->sql),
+            compiledFilter_->params + relatedFilter_->params};
+    } else if (compiledFilter_) {
+        activeFilter_ = compiledFilter_;
+    } else if (relatedFilter_) {
+        activeFilter_ = relatedFilter_;
+    }
 }
 
 void Table::setFilterCaseInsensitive(bool on) {
     filterCaseInsensitive_ = on;
     if (isActive() && !filterText_.trimmed().isEmpty()) {
         compiledFilter_ = compileFilter(filterText_, def_, on);
+        combineFilters();
         if (filtered_) {
             invalidateView();
             first();
@@ -404,14 +433,13 @@ void Table::viewConditions(Query& q, Seek seek, bool withFilter) const {
         }
     }
     if (withFilter && hasActiveFilter()) {
-        q.conditions << compiledFilter_->sql;
-        q.params.insert(q.params.end(), compiledFilter_->params.begin(),
-                        compiledFilter_->params.end());
+        q.conditions << activeFilter_->sql;
+        q.params.insert(q.params.end(), activeFilter_->params.begin(), activeFilter_->params.end());
     }
 }
 
 bool Table::hasActiveFilter() const {
-    return filtered_ && compiledFilter_.has_value();
+    return filtered_ && activeFilter_.has_value();
 }
 
 void Table::keyConditions(Query& q, const QVariantList& key, const char* op) const {

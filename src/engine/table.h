@@ -129,6 +129,9 @@ class Table {
     void setFiltered(bool on);
     bool isFiltered() const { return filtered_; }
     void setFilterCaseInsensitive(bool on);
+    // A condition on another table's value, part of the filter (it applies while the filter is
+    // on, with the expression or alone); nothing removes it. The cursor must be open.
+    void setRelatedFilter(const std::optional<RelatedFilter>& related);
     // This cursor then shows only the records whose leading index fields equal the master's
     // current values of `masterFields`, and follows the master as it moves.
     void setMasterSource(Table* master, const QStringList& masterFields);
@@ -257,6 +260,7 @@ class Table {
     enum class Seek { None, Forward, Backward };
     void viewConditions(Query& q, Seek seek = Seek::None, bool withFilter = true) const;
     bool hasActiveFilter() const;
+    void combineFilters();
     void keyConditions(Query& q, const QVariantList& key, const char* op) const;
     void afterKeyCondition(Query& q, bool forward) const;
     void afterKeyCondition(Query& q, bool forward, const Row& key, int64_t rid) const;
@@ -319,6 +323,9 @@ class Table {
     bool filtered_ = false;
     bool filterCaseInsensitive_ = false;
     std::optional<CompiledFilter> compiledFilter_;
+    std::optional<CompiledFilter> relatedFilter_;
+    // The expression and the related condition together: what the view is filtered by.
+    std::optional<CompiledFilter> activeFilter_;
     Table* master_ = nullptr;
     QStringList masterFields_;
     QList<Table*> details_;

@@ -60,9 +60,9 @@ bool Table::moveFrom(const KeyMark& mark, bool forward) {
 QString Table::scanExpression(Query& select) const {
     if (!hasActiveFilter())
         return QStringLiteral("1");
-    select.params.insert(select.params.end(), compiledFilter_->params.begin(),
-                         compiledFilter_->params.end());
-    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(compiledFilter_->sql);
+    select.params.insert(select.params.end(), activeFilter_->params.begin(),
+                         activeFilter_->params.end());
+    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(activeFilter_->sql);
 }
 
 std::optional<int64_t> Table::countWithin(Side side, int64_t scanLimit) const {

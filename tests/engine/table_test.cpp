@@ -415,3 +415,48 @@ TEST_F(TableTest, DeclaredFieldsMustMatchTheStoredTable) {
     EXPECT_THROW(noTable.open(), Error);
     EXPECT_THROW(db().createTable(peopleDef()), Error);
 }
+
+TEST_F(TableTest, ARelatedFilterReadsAValueOfAnotherTable) {
+    // Stock per warehouse and goods number; the goods list keeps what has (or has no) stock in
+    // warehouse 1, and services whatever their stock.
+    db().createTable({"stock",
+                      {{"Warehouse", FieldType::Int16, 0, {}},
+                       {"Goods", FieldType::Int32, 0, {}},
+                       {"Amount", FieldType::Currency, 0, {}}},
+                      {{"main", {"Warehouse", "Goods"}, {}}}});
+    db().createTable(peopleDef());
+    Table people(db(), "people"), stock(db(), "stock");
+    people.setIndexName("byname");
+    people.open();
+    stock.open();
+    for (const char* name : {"A", "B", "C", "D"})
+        addPerson(people, name);  // Kod 1..4 stands for the goods number
+    const auto put = [&](int warehouse, int goods, double amount) {
+        stock.append();
+        stock.fieldByName("Warehouse").setInteger(warehouse);
+        stock.fieldByName("Goods").setInteger(goods);
+        stock.fieldByName("Amount").setFloat(amount);
+        stock.post();
+    };
+    put(1, 1, 5);  // A: in stock
+    put(1, 2, 0);  // B: a record, but none
+    put(2, 3, 9);  // C: only in warehouse 2
+    // D: no record at all
+    engine::RelatedFilter f{
+        "stock", {{"Warehouse", {}, 1}, {"Goods", "Kod", {}}}, "Amount", 0, "<>", 0, {}};
+    people.setRelatedFilter(f);
+    people.setFiltered(true);
+    EXPECT_EQ(names(people), QStringList{"A"});
+    f.op = "=";
+    people.setRelatedFilter(f);
+    EXPECT_EQ(names(people), (QStringList{"B", "C", "D"}));
+    // Some records pass anyway; and an expression narrows it further.
+    f.unless = "Name = 'A'";
+    people.setRelatedFilter(f);
+    EXPECT_EQ(names(people), (QStringList{"A", "B", "C", "D"}));
+    people.setFilter("Name <> 'C'");
+    EXPECT_EQ(names(people), (QStringList{"A", "B", "D"}));
+    EXPECT_EQ(people.recordCount(), 3);
+    f.op = "LIKE";
+    EXPECT_THROW(people.setRelatedFilter(f), Error);
+}

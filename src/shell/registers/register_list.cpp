@@ -39,7 +39,7 @@ RegisterList::RegisterList(engine::Table& browse, QList<Column> columns,
 
 void RegisterList::setView(const View& view) {
     // A filter that matches few records may have to read far to fill a screen.
-    const bool slow = view.filtered && !view.filter.isEmpty();
+    const bool slow = view.filtered && (!view.filter.isEmpty() || view.related);
     if (slow)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     const engine::Bookmark remembered = browse_.bookmark();

@@ -28,7 +28,8 @@ void applyView(engine::Table& table, const View& view) {
         table.cancelRange();
     else
         table.setRange(view.rangeStart, view.rangeEnd);
-    if (view.filtered && !view.filter.isEmpty()) {
+    table.setRelatedFilter(view.filtered ? view.related : std::nullopt);
+    if (view.filtered && (!view.filter.isEmpty() || view.related)) {
         table.setFilterCaseInsensitive(view.caseInsensitive);
         table.setFilter(view.filter);
         table.setFiltered(true);

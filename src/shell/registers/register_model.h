@@ -42,6 +42,8 @@ struct View {
     QString filter;
     bool filtered = false;
     bool caseInsensitive = true;
+    // A condition on another table, applied with the filter (also alone).
+    std::optional<engine::RelatedFilter> related;
     int sortColumn = -1;  // the column the order follows: its title is drawn in blue
 };
 
