@@ -154,4 +154,8 @@ Currency vatRatePercent(const QString& text) {
     return textToCurrency(text.chopped(text.isEmpty() ? 0 : 1));
 }
 
+QString formatQuantity(Currency x) {
+    return QString::fromStdString(x.toDecimalText()).replace(QLatin1Char('.'), kDecimalSeparator);
+}
+
 }  // namespace common

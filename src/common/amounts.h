@@ -32,6 +32,10 @@ double roundAmount(double x, int decimals = kCurrencyDecimals);
 // never shows a minus sign.
 QString formatAmount(Currency x, int decimals = kCurrencyDecimals);
 
+// A quantity as stock and lines show it ("0.####"): the digits it has, a decimal comma, no
+// thousands separator: 5 gives "5", 2.5 gives "2,5", -0.125 gives "-0,125".
+QString formatQuantity(Currency x);
+
 // Keeps only "-", the digits and the decimal comma of the text, in their order, and reads the
 // rest ("0" when nothing is left): "1 234,50 zł" gives 1234.5. Throws ConversionError when the
 // rest still does not read, such as "--1", or no Currency holds it.

@@ -246,3 +246,13 @@ TEST(PriceDecimals, OnlyTwoThreeOrFour) {
 
 }  // namespace
 }  // namespace common
+
+TEST(Amounts, QuantitiesShowTheirDigitsAndNoMore) {
+    const struct {
+        int64_t units;
+        const char* shown;
+    } cases[] = {{50000, "5"},      {25000, "2,5"}, {-1250, "-0,125"},
+                 {12345, "1,2345"}, {0, "0"},       {123456780000, "12345678"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(common::formatQuantity(engine::Currency::fromUnits(c.units)), c.shown) << c.units;
+}

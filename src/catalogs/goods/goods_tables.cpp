@@ -17,17 +17,7 @@ GoodsTables::GoodsTables(CompanyData& company) : company_(company), db_(company.
     const QString main = QStringLiteral("main");
 
     declareCompanyTable(TableTowary, QStringLiteral("tsymbol"));
-    TableTowary.addLookupField(QStringLiteral("DisplayGrupa"), FieldType::String, 18,
-                               {QStringLiteral("Grupa")}, TableGrupyLook, {QStringLiteral("Kod")},
-                               QStringLiteral("Nazwa"));
-    for (const char* name : {"DisplayMarzaA", "DisplayMarzaB", "DisplayMarzaC", "DisplayVAT"})
-        TableTowary.addCalculatedField(QLatin1String(name), FieldType::String, 8);
-    // Stan and NaZamowieniach come from the warehouse's stock and hide the stored fields.
-    for (const char* name :
-         {"CenaSprzedMA", "CenaSprzedMB", "CenaSprzedMC", "CenaBruttoA", "CenaBruttoB",
-          "CenaBruttoC", "CenaZakBrut", "Stan", "NaZamowieniach", "DostepC"})
-        TableTowary.addCalculatedField(QLatin1String(name), FieldType::Currency);
-    TableTowary.setOnCalcFields(forRecords([this](Table& t) { computeTowary(t); }));
+    setUpGoodsList(TableTowary);
 
     declareCompanyTable(TableTowSpec, main);
     TableTowSpec.setMasterSource(&TableTowary, {QStringLiteral("Numer")});
@@ -49,6 +39,20 @@ GoodsTables::GoodsTables(CompanyData& company) : company_(company), db_(company.
 
     for (Table* t : {&stanyCalc_, &fakturyCalc_, &magazynoweCalc_})
         t->setIndexName(main);
+}
+
+void GoodsTables::setUpGoodsList(Table& t) {
+    t.addLookupField(QStringLiteral("DisplayGrupa"), FieldType::String, 18,
+                     {QStringLiteral("Grupa")}, TableGrupyLook, {QStringLiteral("Kod")},
+                     QStringLiteral("Nazwa"));
+    for (const char* name : {"DisplayMarzaA", "DisplayMarzaB", "DisplayMarzaC", "DisplayVAT"})
+        t.addCalculatedField(QLatin1String(name), FieldType::String, 8);
+    // Stan and NaZamowieniach come from the warehouse's stock and hide the stored fields.
+    for (const char* name :
+         {"CenaSprzedMA", "CenaSprzedMB", "CenaSprzedMC", "CenaBruttoA", "CenaBruttoB",
+          "CenaBruttoC", "CenaZakBrut", "Stan", "NaZamowieniach", "DostepC"})
+        t.addCalculatedField(QLatin1String(name), FieldType::Currency);
+    t.setOnCalcFields(forRecords([this](Table& row) { computeTowary(row); }));
 }
 
 void GoodsTables::open(TableOpening& opening) {

@@ -27,6 +27,10 @@ class GoodsTables : public shell::company::TablePart {
     void open(shell::company::TableOpening& opening) override;
     QList<engine::Table*> tables() override;
 
+    // Gives a cursor on "towary" what the goods list shows beyond the stored fields: effective
+    // prices, the rate, margin and group names, and the stock of warehouse 1. Before it opens.
+    void setUpGoodsList(engine::Table& towary);
+
     // The rates and margins prices are made of, as last loaded.
     const PriceCatalog& prices() const { return prices_; }
     // Loads the rates (writing the defaults into an empty table) and the margins again; after

@@ -1,7 +1,7 @@
 #include "shell/registers/editor_save.h"
 
-#include "shell/company/write_helpers.h"
 #include "messages/messages.h"
+#include "shell/company/write_helpers.h"
 
 namespace shell::registers {
 

@@ -13,9 +13,11 @@
 namespace shell::registers {
 
 RegisterList::RegisterList(engine::Table& browse, QList<Column> columns,
-                           controls::TDBGridPlus* grid, QObject* parent)
+                           controls::TDBGridPlus* grid, QObject* parent,
+                           const RegisterModel::CursorSetUp& setUp)
     : QObject(parent), browse_(browse), grid_(grid) {
-    model_ = new RegisterModel(browse.database(), browse.tableName(), std::move(columns), this);
+    model_ =
+        new RegisterModel(browse.database(), browse.tableName(), std::move(columns), this, setUp);
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);

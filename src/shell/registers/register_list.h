@@ -31,7 +31,7 @@ class RegisterList : public QObject {
   public:
     // `browse` must be open and outlive the list; the grid gets the model.
     RegisterList(engine::Table& browse, QList<Column> columns, controls::TDBGridPlus* grid,
-                 QObject* parent = nullptr);
+                 QObject* parent = nullptr, const RegisterModel::CursorSetUp& setUp = {});
 
     RegisterModel& model() { return *model_; }
     engine::Table& browse() { return browse_; }

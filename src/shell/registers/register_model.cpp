@@ -37,8 +37,10 @@ void applyView(engine::Table& table, const View& view) {
 }
 
 RegisterModel::RegisterModel(engine::Database& db, const QString& tableName, QList<Column> columns,
-                             QObject* parent)
+                             QObject* parent, const CursorSetUp& setUp)
     : QAbstractTableModel(parent), columns_(std::move(columns)), reader_(db, tableName) {
+    if (setUp)
+        setUp(reader_);
     reader_.open();
 }
 

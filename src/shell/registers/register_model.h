@@ -63,8 +63,11 @@ class RegisterModel : public QAbstractTableModel {
         int cached = 2048;            // records kept at most
     };
 
+    // `setUp` gives the reading cursor what the list's own cursor has beyond the stored fields
+    // (calculated and lookup fields), before it opens.
+    using CursorSetUp = std::function<void(engine::Table&)>;
     RegisterModel(engine::Database& db, const QString& tableName, QList<Column> columns,
-                  QObject* parent = nullptr);
+                  QObject* parent = nullptr, const CursorSetUp& setUp = {});
 
     const QList<Column>& columns() const { return columns_; }
     void setLimits(const Limits& limits) { limits_ = limits; }

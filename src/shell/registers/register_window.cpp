@@ -49,7 +49,7 @@ RegisterWindow::RegisterWindow(engine::Table& browse, company::WriteHelper& writ
 
     grid_ = new controls::TDBGridPlus(this);
     grid_->setObjectName(QStringLiteral("Grid"));
-    list_ = new RegisterList(browse, declaration.columns, grid_, this);
+    list_ = new RegisterList(browse, declaration.columns, grid_, this, declaration.setUpReader);
 
     if (declaration.filterable) {
         filter_ = new QToolButton(this);

@@ -52,9 +52,11 @@ class RegisterWindow : public QDialog {
         // Shown only when the register asks; a failed probe reads the list again anyway.
         Button refresh{{}, QStringLiteral("Odśwież dane")};
         bool refreshShown = false;
-        bool exportable = false;      // "Eksport danych", disabled until the export window exists
-        bool filterable = false;      // the "Filtr" switch
-        int newKey = Qt::Key_Insert;  // the key in the grid that starts a new record
+        bool exportable = false;  // "Eksport danych", disabled until the export window exists
+        bool filterable = false;  // the "Filtr" switch
+        // The calculated and lookup fields the columns read, given to the list's reading cursor.
+        RegisterModel::CursorSetUp setUpReader;
+        int newKey = Qt::Key_Insert;     // the key in the grid that starts a new record
         int deleteKey = Qt::Key_Delete;  // 0: none
     };
 
