@@ -2,14 +2,27 @@
 
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_dialogs.h"
+#include "catalogs/goods/groups_window.h"
+#include "catalogs/goods/rate_margin_windows.h"
 #include "sales/numbering/numbering_window.h"
-#include "shell/companydata/company_data_dialog.h"
 #include "shell/company/company_data.h"
+#include "shell/companydata/company_data_dialog.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
 #include "shell/users/user_session.h"
 
 using Command = shell::TMainFoRolvan::Command;
+
+namespace {
+
+// The lists stay open beside the main window while the user works.
+void bringUp(QWidget& list) {
+    list.showNormal();
+    list.raise();
+    list.activateWindow();
+}
+
+}  // namespace
 
 CompanyWindows::CompanyWindows(shell::Program& program) : program_(program) {
     connect(&program, &shell::Program::companyOpened, this, &CompanyWindows::open);
@@ -20,8 +33,8 @@ CompanyWindows::~CompanyWindows() = default;
 
 void CompanyWindows::open() {
     shell::TMainFoRolvan& main = program_.mainWindow();
-    numbering_ = std::make_unique<sales::TOpcjeNum>(*program_.companyData(), *program_.users(),
-                                                    &main);
+    numbering_ =
+        std::make_unique<sales::TOpcjeNum>(*program_.companyData(), *program_.users(), &main);
     numbering_->loadNumberingOptions();
     auto showNumbering = [this] {
         numbering_->loadNumberingOptions();
@@ -38,28 +51,36 @@ void CompanyWindows::open() {
         companyData_->exec();
     });
 
-    // The counterparties list stays open beside the main window while the user works.
     counterparties_ = std::make_unique<catalogs::counterparties::TFirmy>(*program_.companyData(),
                                                                          *program_.users());
     counterparties_->reinitialise();
-    main.setHandler(Command::ListCounterparties, [this] {
-        counterparties_->showNormal();
-        counterparties_->raise();
-        counterparties_->activateWindow();
-    });
+    main.setHandler(Command::ListCounterparties, [this] { bringUp(*counterparties_); });
     main.setHandler(Command::CounterpartyOptions, [this] {
         auto* options = counterparties_->optionsDialog();
         options->reload();
         options->exec();
     });
+
+    groups_ = std::make_unique<catalogs::goods::TGrupy>(*program_.companyData(), *program_.users());
+    main.setHandler(Command::ListGroups, [this] { bringUp(*groups_); });
+    margins_ =
+        std::make_unique<catalogs::goods::TMarze>(*program_.companyData(), *program_.users());
+    main.setHandler(Command::ListMargins, [this] { bringUp(*margins_); });
+    vatRates_ =
+        std::make_unique<catalogs::goods::TStawkiVAT>(*program_.companyData(), *program_.users());
+    main.setHandler(Command::ListVatRates, [this] { bringUp(*vatRates_); });
 }
 
 void CompanyWindows::close() {
     shell::TMainFoRolvan& main = program_.mainWindow();
     for (Command c : {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
-                      Command::CounterpartyOptions})
+                      Command::CounterpartyOptions, Command::ListGroups, Command::ListMargins,
+                      Command::ListVatRates})
         main.setHandler(c, {});
     program_.setNumberingWindow({});
+    vatRates_.reset();
+    margins_.reset();
+    groups_.reset();
     counterparties_.reset();
     companyData_.reset();
     numbering_.reset();

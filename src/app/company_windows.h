@@ -18,13 +18,18 @@ class TDaneFirmy;
 namespace catalogs::counterparties {
 class TFirmy;
 }
+namespace catalogs::goods {
+class TGrupy;
+class TMarze;
+class TStawkiVAT;
+}  // namespace catalogs::goods
 
 class CompanyWindows : public QObject {
-public:
+  public:
     explicit CompanyWindows(shell::Program& program);
     ~CompanyWindows() override;
 
-private:
+  private:
     void open();
     void close();
 
@@ -32,4 +37,7 @@ private:
     std::unique_ptr<sales::TOpcjeNum> numbering_;
     std::unique_ptr<shell::companydata::TDaneFirmy> companyData_;
     std::unique_ptr<catalogs::counterparties::TFirmy> counterparties_;
+    std::unique_ptr<catalogs::goods::TGrupy> groups_;
+    std::unique_ptr<catalogs::goods::TMarze> margins_;
+    std::unique_ptr<catalogs::goods::TStawkiVAT> vatRates_;
 };

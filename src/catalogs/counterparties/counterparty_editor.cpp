@@ -21,14 +21,9 @@
 
 namespace catalogs::counterparties {
 
-namespace {
+using shell::registers::textField;
 
-QLineEdit* line(QWidget* parent, const char* name, int maxLength) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    return e;
-}
+namespace {
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& text) {
     auto* c = new QCheckBox(text, parent);
@@ -63,15 +58,15 @@ TNowaFirma::TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& opti
       tab_(tab) {
     setObjectName(QStringLiteral("TNowaFirma"));
     auto* form = new QFormLayout;
-    Symbol = line(this, "Symbol", 25);
+    Symbol = textField(this, "Symbol", 25);
     Nazwa = new QPlainTextEdit(this);
     Nazwa->setObjectName(QStringLiteral("Nazwa"));
     Nazwa->setTabChangesFocus(true);
     Nazwa->setFixedHeight(Nazwa->fontMetrics().lineSpacing() * 3 + 12);
-    Ulica = line(this, "Ulica", 40);
-    Kod = line(this, "Kod", 6);
-    Miasto = line(this, "Miasto", 35);
-    NIP = line(this, "NIP", 17);
+    Ulica = textField(this, "Ulica", 40);
+    Kod = textField(this, "Kod", 6);
+    Miasto = textField(this, "Miasto", 35);
+    NIP = textField(this, "NIP", 17);
     CheckFirma = check(this, "CheckFirma", QStringLiteral("&Firma"));
     Rabat = new controls::TNumInp(this);
     Rabat->setObjectName(QStringLiteral("Rabat"));
@@ -102,13 +97,13 @@ TNowaFirma::TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& opti
     pages_ = new QTabWidget(this);
     auto* contacts = new QWidget;
     auto* cf = new QFormLayout(contacts);
-    TelKier = line(contacts, "TelKier", 8);
-    Tel1 = line(contacts, "Tel1", 20);
-    Tel2 = line(contacts, "Tel2", 20);
-    Fax = line(contacts, "Fax", 20);
-    OsobaPan = line(contacts, "OsobaPan", 8);
-    Osoba = line(contacts, "Osoba", 30);
-    EMail = line(contacts, "EMail", 40);
+    TelKier = textField(contacts, "TelKier", 8);
+    Tel1 = textField(contacts, "Tel1", 20);
+    Tel2 = textField(contacts, "Tel2", 20);
+    Fax = textField(contacts, "Fax", 20);
+    OsobaPan = textField(contacts, "OsobaPan", 8);
+    Osoba = textField(contacts, "Osoba", 30);
+    EMail = textField(contacts, "EMail", 40);
     CheckOdbiera = check(contacts, "CheckOdbiera", QStringLiteral("Odbiera dok&umenty"));
     cf->addRow(QStringLiteral("T. kier."), TelKier);
     cf->addRow(QStringLiteral("Tel. 1"), Tel1);
@@ -120,9 +115,9 @@ TNowaFirma::TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& opti
     cf->addRow(CheckOdbiera);
     auto* bank = new QWidget;
     auto* bf = new QFormLayout(bank);
-    Bank = line(bank, "Bank", 40);
-    Konto = line(bank, "Konto", 40);
-    KrotkaNazwa = line(bank, "KrotkaNazwa", 54);
+    Bank = textField(bank, "Bank", 40);
+    Konto = textField(bank, "Konto", 40);
+    KrotkaNazwa = textField(bank, "KrotkaNazwa", 54);
     CheckAdres = check(bank, "CheckAdres", QStringLiteral("Zawierają adres"));
     bf->addRow(QStringLiteral("Bank"), Bank);
     bf->addRow(QStringLiteral("Konto"), Konto);

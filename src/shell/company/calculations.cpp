@@ -65,12 +65,14 @@ Currency percentOfText(const QString& text) {
     return common::textToCurrency(number);
 }
 
-RateDisplay rateDisplay(const QString& stawka, const QString& wartosc) {
+bool isNamedRate(const QString& stawka) {
     const QString name = stawka.trimmed();
-    if (name == u"ZW")
-        return {QStringLiteral("ZW"), Currency()};
-    if (name.toUpper() == u"NP")
-        return {QStringLiteral("NP"), Currency()};
+    return name == u"ZW" || name.toUpper() == u"NP";
+}
+
+RateDisplay rateDisplay(const QString& stawka, const QString& wartosc) {
+    if (isNamedRate(stawka))
+        return {stawka.trimmed().toUpper(), Currency()};
     return {wartosc, percentOfText(wartosc)};
 }
 

@@ -60,6 +60,10 @@ LineValues lineValues(Currency quantity, Currency unitPrice, qint64 vatCode,
 // it does not read.
 Currency percentOfText(const QString& text);
 
+// "ZW" (exempt) and "NP" (not subject, in any letter case): the rates known by their names, with
+// no per cent, whose name and value stay as they are.
+bool isNamedRate(const QString& stawka);
+
 // A VAT rate record as the goods list shows it: "ZW" and "NP" by their names, with no per cent;
 // every other rate by its value text and the per cent in it.
 struct RateDisplay {

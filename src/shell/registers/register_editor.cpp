@@ -116,4 +116,11 @@ void RegisterEditor::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
 }
 
+QLineEdit* textField(QWidget* parent, const char* objectName, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(objectName));
+    e->setMaxLength(maxLength);
+    return e;
+}
+
 }  // namespace shell::registers

@@ -15,6 +15,7 @@
 #include "shell/registers/editor_save.h"
 
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 
 namespace shell::registers {
@@ -75,5 +76,9 @@ class RegisterEditor : public QDialog {
     QPushButton* nastep_;
     QPushButton* anuluj_;
 };
+
+// A one-line text field of an editor's form, named as its checks name it and at most
+// `maxLength` characters long.
+QLineEdit* textField(QWidget* parent, const char* objectName, int maxLength);
 
 }  // namespace shell::registers

@@ -106,8 +106,13 @@ TEST(Calculations, RatesAndMarginTexts) {
         double percent;
     };
     const Case cases[]{
-        {"23", "23%", "23%", 23}, {"8", "8,5%", "8,5%", 8.5}, {"ZW", "0%", "ZW", 0},
-        {"np", "0%", "NP", 0},    {"0", "0%", "0%", 0},
+        {"23", "23%", "23%", 23},
+        {"8", "8,5%", "8,5%", 8.5},
+        {"ZW", "0%", "ZW", 0},
+        {"np", "0%", "NP", 0},
+        {"0", "0%", "0%", 0},
+        // Only "NP" is known in any letter case.
+        {"zw", "5%", "5%", 5},
     };
     for (const Case& c : cases) {
         const RateDisplay r = rateDisplay(c.stawka, c.wartosc);
