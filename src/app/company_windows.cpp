@@ -2,6 +2,7 @@
 
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_dialogs.h"
+#include "catalogs/goods/goods_options_dialog.h"
 #include "sales/numbering/numbering_window.h"
 #include "shell/companydata/company_data_dialog.h"
 #include "shell/company/company_data.h"
@@ -52,14 +53,23 @@ void CompanyWindows::open() {
         options->reload();
         options->exec();
     });
+
+    // Made now, the goods options are read as the company opens.
+    goodsOptions_ = std::make_unique<catalogs::goods::TOpcjeTowaru>(*program_.companyData(),
+                                                                    *program_.users(), &main);
+    main.setHandler(Command::GoodsOptions, [this] {
+        goodsOptions_->reload();
+        goodsOptions_->exec();
+    });
 }
 
 void CompanyWindows::close() {
     shell::TMainFoRolvan& main = program_.mainWindow();
     for (Command c : {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
-                      Command::CounterpartyOptions})
+                      Command::CounterpartyOptions, Command::GoodsOptions})
         main.setHandler(c, {});
     program_.setNumberingWindow({});
+    goodsOptions_.reset();
     counterparties_.reset();
     companyData_.reset();
     numbering_.reset();

@@ -18,6 +18,9 @@ class TDaneFirmy;
 namespace catalogs::counterparties {
 class TFirmy;
 }
+namespace catalogs::goods {
+class TOpcjeTowaru;
+}
 
 class CompanyWindows : public QObject {
 public:
@@ -32,4 +35,5 @@ private:
     std::unique_ptr<sales::TOpcjeNum> numbering_;
     std::unique_ptr<shell::companydata::TDaneFirmy> companyData_;
     std::unique_ptr<catalogs::counterparties::TFirmy> counterparties_;
+    std::unique_ptr<catalogs::goods::TOpcjeTowaru> goodsOptions_;
 };
