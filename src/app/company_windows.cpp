@@ -2,6 +2,8 @@
 
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_dialogs.h"
+#include "catalogs/goods/goods_options_dialog.h"
+#include "catalogs/goods/goods_window.h"
 #include "catalogs/goods/groups_window.h"
 #include "catalogs/goods/rate_margin_windows.h"
 #include "sales/numbering/numbering_window.h"
@@ -69,15 +71,30 @@ void CompanyWindows::open() {
     vatRates_ =
         std::make_unique<catalogs::goods::TStawkiVAT>(*program_.companyData(), *program_.users());
     main.setHandler(Command::ListVatRates, [this] { bringUp(*vatRates_); });
+    // Made now, the goods options are read as the company opens.
+    goodsOptions_ = std::make_unique<catalogs::goods::TOpcjeTowaru>(*program_.companyData(),
+                                                                    *program_.users(), &main);
+    main.setHandler(Command::GoodsOptions, [this] {
+        goodsOptions_->reload();
+        goodsOptions_->exec();
+    });
+
+    // The goods list stays open beside the main window while the user works.
+    goods_ = std::make_unique<catalogs::goods::TTowary>(*program_.companyData(), *program_.users());
+    main.setHandler(Command::ListGoods, [this] { bringUp(*goods_); });
+    connect(goodsOptions_.get(), &catalogs::goods::TOpcjeTowaru::optionsChanged, goods_.get(),
+            [this] { goods_->applyOptions(); });
 }
 
 void CompanyWindows::close() {
     shell::TMainFoRolvan& main = program_.mainWindow();
     for (Command c : {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
                       Command::CounterpartyOptions, Command::ListGroups, Command::ListMargins,
-                      Command::ListVatRates})
+                      Command::ListVatRates, Command::GoodsOptions, Command::ListGoods})
         main.setHandler(c, {});
     program_.setNumberingWindow({});
+    goods_.reset();
+    goodsOptions_.reset();
     vatRates_.reset();
     margins_.reset();
     groups_.reset();

@@ -22,6 +22,8 @@ namespace catalogs::goods {
 class TGrupy;
 class TMarze;
 class TStawkiVAT;
+class TOpcjeTowaru;
+class TTowary;
 }  // namespace catalogs::goods
 
 class CompanyWindows : public QObject {
@@ -40,4 +42,6 @@ class CompanyWindows : public QObject {
     std::unique_ptr<catalogs::goods::TGrupy> groups_;
     std::unique_ptr<catalogs::goods::TMarze> margins_;
     std::unique_ptr<catalogs::goods::TStawkiVAT> vatRates_;
+    std::unique_ptr<catalogs::goods::TOpcjeTowaru> goodsOptions_;
+    std::unique_ptr<catalogs::goods::TTowary> goods_;
 };

@@ -104,6 +104,27 @@ QString memoText(const QString& plainText) {
     return out;
 }
 
+int lineCount(const QString& text) {
+    if (isBlank(text))
+        return 1;
+    QString s = trimRightBlank(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return static_cast<int>(s.count(u'\n')) + 1;
+}
+
+QString crLfToLf(const QString& stored) {
+    QString s = stored;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QString lfToCrLf(const QString& typed) {
+    QString s = typed;
+    s.replace(u'\n', QStringLiteral("\r\n"));
+    return s;
+}
+
 QStringList memoLines(const QString& text, int n) {
     QStringList lines;
     if (n <= 0)

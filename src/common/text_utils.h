@@ -36,6 +36,15 @@ QString joinLines(const QString& text);
 // lines joined with CR, a line break at the very end dropped.
 QString memoText(const QString& plainText);
 
+// How many lines a multi-line text has (lines end in CR LF, CR or LF), the blanks and line
+// breaks at its end not counted: 1 for a text of one line or none.
+int lineCount(const QString& text);
+
+// Stored multi-line fields of the catalogs join their lines with CR LF; multi-line entry
+// fields use LF.
+QString crLfToLf(const QString& stored);
+QString lfToCrLf(const QString& typed);
+
 // The first n CR-separated lines of a stored text (LF characters ignored), without the empty
 // lines at the end; join them with LF for a multi-line field.
 QStringList memoLines(const QString& text, int n);

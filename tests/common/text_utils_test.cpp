@@ -117,6 +117,23 @@ TEST(MemoLines, ReadsBackWhatMemoTextStored) {
     EXPECT_EQ(memoLines(memoText(plain), 5).join(u'\n'), plain);
 }
 
+TEST(LineCount, CountsEveryKindOfLineBreakButNotTrailingOnes) {
+    const struct {
+        const char16_t* text;
+        int expected;
+    } cases[] = {
+        {u"", 1},        {u"  \r\n", 1},     {u"a", 1},          {u"a\r\nb", 2},
+        {u"a\rb\nc", 3}, {u"a\r\n\r\n ", 1}, {u"a\r\n\r\nb", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineCount(q(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(LineBreaks, StoredAndTypedFormsReadBack) {
+    EXPECT_EQ(lfToCrLf("a\nb\n"), "a\r\nb\r\n");
+    EXPECT_EQ(crLfToLf(lfToCrLf("a\n\nb")), "a\n\nb");
+}
+
 TEST(SplitInTwo, AtTheMostEvenSeparator) {
     const struct {
         const char16_t* text;

@@ -61,6 +61,27 @@ class CompanySessionTest : public ::testing::Test {
         t.post();
     }
 
+    // Every version of an entry of a versioned catalog, in the order they were written: "Kod",
+    // "Last" and the fields asked for.
+    QList<QVariantMap> versionsOf(const QString& table, qint64 numer, const QStringList& fields) {
+        engine::Table t(company_->database(), table);
+        t.open();
+        t.setIndexName(QStringLiteral("mainkod"));
+        QList<QVariantMap> out;
+        for (t.first(); !t.isEmpty(); t.next()) {
+            if (t.fieldByName(QStringLiteral("Numer")).asInteger() == numer) {
+                QVariantMap v{{"Kod", qlonglong(t.fieldByName(QStringLiteral("Kod")).asInteger())},
+                              {"Last", t.fieldByName(QStringLiteral("Last")).asBoolean()}};
+                for (const QString& f : fields)
+                    v.insert(f, t.fieldByName(f).value());
+                out << v;
+            }
+            if (t.eof() || !t.hasNeighbour(true))
+                break;
+        }
+        return out;
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<shell::company::CompanyData> company_;
     std::unique_ptr<engine::Database> usersDb_;

@@ -31,18 +31,6 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text) {
     return c;
 }
 
-// The stored multi-line text (CR LF) and the editor's (LF).
-QString toEditor(const QString& stored) {
-    QString s = stored;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-QString fromEditor(const QString& typed) {
-    QString s = typed;
-    s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return s;
-}
-
 }  // namespace
 
 TNowaFirma::TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& options,
@@ -51,6 +39,7 @@ TNowaFirma::TNowaFirma(CounterpartyRules& rules, const CounterpartyOptions& opti
                      {QStringLiteral("Nowy kontrahent"),
                       QStringLiteral("Zmiana danych kontrahenta"),
                       QStringLiteral("Kasowanie danych kontrahenta"),
+                      {},
                       {}},
                      parent),
       rules_(rules),
@@ -166,7 +155,7 @@ void TNowaFirma::resetForNew() {
 
 void TNowaFirma::showData(const CounterpartyData& d) {
     Symbol->setText(d.symbol);
-    Nazwa->setPlainText(toEditor(d.nazwa));
+    Nazwa->setPlainText(common::crLfToLf(d.nazwa));
     Ulica->setText(d.ulica);
     Kod->setText(d.kod);
     Miasto->setText(d.miasto);
@@ -188,13 +177,13 @@ void TNowaFirma::showData(const CounterpartyData& d) {
     Konto->setText(d.konto);
     KrotkaNazwa->setText(d.krotkaNazwa);
     CheckAdres->setChecked(d.adresWNazwie);
-    Info->setPlainText(toEditor(d.uwagi));
+    Info->setPlainText(common::crLfToLf(d.uwagi));
 }
 
 CounterpartyData TNowaFirma::gather() const {
     CounterpartyData d;
     d.symbol = Symbol->text();
-    d.nazwa = fromEditor(Nazwa->toPlainText());
+    d.nazwa = common::lfToCrLf(Nazwa->toPlainText());
     d.ulica = Ulica->text();
     d.kod = Kod->text();
     d.miasto = Miasto->text();
@@ -216,7 +205,7 @@ CounterpartyData TNowaFirma::gather() const {
     d.konto = Konto->text();
     d.krotkaNazwa = KrotkaNazwa->text();
     d.adresWNazwie = CheckAdres->isChecked();
-    d.uwagi = fromEditor(Info->toPlainText());
+    d.uwagi = common::lfToCrLf(Info->toPlainText());
     return d;
 }
 
@@ -224,25 +213,11 @@ bool TNowaFirma::save() {
     const auto saved =
         rules_.save(gather(), mode(), kod_, loaded_, options_, windowTitle(), QDate::currentDate(),
                     mode() == EditorMode::Edit ? edited_ : shell::registers::EditedRecord{});
-    if (!saved.saved) {
-        focusField(saved.field);
-        return false;
-    }
-    setSaved(saved.mark);
-    return true;
+    return acceptSaved(saved);
 }
 
 TNowaFirma::Removal TNowaFirma::remove() {
-    switch (rules_.remove(kod_, edited_)) {
-        case DeleteOutcome::Deleted:
-        case DeleteOutcome::Retired:
-            return Removal::Done;
-        case DeleteOutcome::Refused:
-            return Removal::Refused;
-        case DeleteOutcome::Failed:
-            break;
-    }
-    return Removal::Failed;
+    return removalOf(rules_.remove(kod_, edited_));
 }
 
 bool TNowaFirma::eventFilter(QObject* watched, QEvent* event) {

@@ -5,9 +5,8 @@
 #include "common/identifiers.h"
 #include "common/text_utils.h"
 #include "data/settings_store.h"
-#include "engine/error.h"
-#include "messages/messages.h"
 #include "shell/company/company_data.h"
+#include "shell/registers/catalog_versions.h"
 
 namespace catalogs::counterparties {
 
@@ -26,21 +25,11 @@ qint64 num(engine::Table& t, const char* field) {
     return t.fieldByName(QString::fromLatin1(field)).asInteger();
 }
 
-int lineCount(QString text) {
-    text = common::trimRightBlank(text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
-}
-
 bool blank(const QString& text) {
     return common::isBlank(text);
 }
 
-// Another counterparty than the edited one (0 = none edited, any number counts).
-bool other(qint64 found, qint64 editedNumer) {
-    return found != 0 && (editedNumer == 0 || found != editedNumer);
-}
+using shell::registers::isOtherEntry;
 
 }  // namespace
 
@@ -203,17 +192,7 @@ QString CounterpartyRules::symbolOf(qint64 numer) {
 }
 
 qint64 CounterpartyRules::nextNumber() {
-    // Superseded and retired versions keep their numbers, so they count too.
-    lookup_.setIndexName(QStringLiteral("main"));
-    qint64 highest = 0;
-    for (bool last : {false, true}) {
-        lookup_.setRange({last}, {last});
-        lookup_.last();
-        if (!lookup_.isEmpty())
-            highest = std::max(highest, num(lookup_, "Numer"));
-    }
-    lookup_.cancelRange();
-    return highest + 1;
+    return shell::registers::nextCatalogNumber(lookup_);
 }
 
 QList<Check> CounterpartyRules::checksBefore(CounterpartyData& d, qint64 editedNumer,
@@ -242,10 +221,10 @@ QList<Check> CounterpartyRules::checksBefore(CounterpartyData& d, qint64 editedN
             return std::nullopt;
         },
         [&d]() -> std::optional<Problem> {
-            if (lineCount(d.nazwa) > 3)
+            if (common::lineCount(d.nazwa) > 3)
                 return Problem{QStringLiteral("Za długa nazwa - więcej niż 3 linie."),
                                QStringLiteral("Nazwa")};
-            if (lineCount(d.uwagi) > 20)
+            if (common::lineCount(d.uwagi) > 20)
                 return Problem{QStringLiteral("Za długa informacja - więcej niż 20 linii."),
                                QStringLiteral("Info")};
             return std::nullopt;
@@ -271,7 +250,7 @@ QList<Check> CounterpartyRules::checksBefore(CounterpartyData& d, qint64 editedN
             return std::nullopt;
         },
         [this, &d, editedNumer, options]() -> std::optional<Problem> {
-            if (blank(d.nip) || !other(findByNip(d.nip), editedNumer))
+            if (blank(d.nip) || !isOtherEntry(findByNip(d.nip), editedNumer))
                 return std::nullopt;
             if (!options.sameNipAllowed)
                 return Problem{QStringLiteral("W bazie jest już kontrahent o identycznym numerze "
@@ -290,14 +269,15 @@ QList<Check> CounterpartyRules::checksInside(const CounterpartyData& d, qint64 e
                                              const CounterpartyOptions& options) {
     return {
         [this, &d, editedNumer]() -> std::optional<Problem> {
-            if (other(findBySymbol(d.symbol), editedNumer))
+            if (isOtherEntry(findBySymbol(d.symbol), editedNumer))
                 return Problem{
                     QStringLiteral("W bazie jest już firma o podanym symbolu.\rWpisz coś innego."),
                     QStringLiteral("Symbol")};
             return std::nullopt;
         },
         [this, &d, editedNumer, options]() -> std::optional<Problem> {
-            if (!options.sameNipAllowed && !blank(d.nip) && other(findByNip(d.nip), editedNumer))
+            if (!options.sameNipAllowed && !blank(d.nip) &&
+                isOtherEntry(findByNip(d.nip), editedNumer))
                 return Problem{QStringLiteral("W bazie jest już firma o identycznym numerze NIP."
                                               "\rWpisz właściwy numer lub pozostaw puste pole."),
                                QStringLiteral("NIP")};
@@ -312,65 +292,20 @@ CounterpartyRules::Saved CounterpartyRules::save(CounterpartyData data, EditorMo
                                                  const QString& caption, const QDate& today,
                                                  const shell::registers::EditedRecord& edited) {
     const bool editing = mode == EditorMode::Edit;
-    qint64 editedNumer = 0;
-    if (editing) {
-        if (writer_.findKey({editedKod}))
-            editedNumer = num(writer_, "Numer");
-    }
-    Saved result;
-    const auto writeVersion = [&] {
-        qint64 numer = editedNumer;
-        bool newRecord = !editing;
-        if (editing) {
-            if (!writer_.findKey({editedKod}))
-                throw engine::Error(engine::Error::Code::NoRecord,
-                                    QStringLiteral("firmy: the edited version has gone"));
-            writer_.edit();
-            if (documentDataDiffers(loaded, data)) {
-                writer_.fieldByName(QStringLiteral("Last")).setBoolean(false);
-                writer_.fieldByName(QStringLiteral("Symbol")).setString(data.symbol);
-                writer_.fieldByName(QStringLiteral("Uwagi")).setString(QString());
-                writer_.post();
-                writer_.append();
-                newRecord = true;
-            }
-        } else {
-            numer = nextNumber();
-            writer_.append();
-        }
-        writer_.fieldByName(QStringLiteral("Last")).setBoolean(true);
-        writer_.fieldByName(QStringLiteral("Numer")).setInteger(numer);
-        counterpartyFields().write(writer_, data);
-        if (newRecord)
-            writer_.fieldByName(QStringLiteral("Kiedy")).setDate(today);
-        writer_.post();
-        result.kod = num(writer_, "Kod");
-        result.numer = numer;
-        result.mark = writer_.bookmark();
+    const qint64 editedNumer = editing ? shell::registers::numberOfVersion(writer_, editedKod) : 0;
+    const auto version = [&] {
+        return shell::registers::VersionWrite{
+            .editedKod = editing ? editedKod : 0,
+            .newVersion = editing && documentDataDiffers(loaded, data),
+            .symbol = data.symbol,
+            .today = today,
+            .retire =
+                [](engine::Table& t) { t.fieldByName(QStringLiteral("Uwagi")).setString({}); },
+            .fill = [&data](engine::Table& t) { counterpartyFields().write(t, data); }};
     };
-    // The write helper cancels the edits of the company's cursors; this one is ours.
-    const auto write = [&] {
-        try {
-            writeVersion();
-        } catch (...) {
-            if (writer_.state() != engine::Table::State::Browse)
-                writer_.cancel();
-            throw;
-        }
-    };
-    const shell::registers::SaveOutcome outcome = shell::registers::saveWithChecks(
-        company_.writer(), checksBefore(data, editedNumer, options),
-        checksInside(data, editedNumer, options), write, caption, edited);
-    result.saved = outcome.saved;
-    result.field = outcome.field;
-    return result;
-}
-
-bool CounterpartyRules::usedBy(const QString& table, const QString& index, qint64 numer) {
-    engine::Table t(company_.database(), table);
-    t.open();
-    t.setIndexName(index);
-    return t.findKey({numer});
+    return shell::registers::saveCatalogVersion(
+        company_.writer(), writer_, lookup_, version, checksBefore(data, editedNumer, options),
+        checksInside(data, editedNumer, options), caption, edited);
 }
 
 bool CounterpartyRules::namedBy(const QString& table, const QStringList& fields, qint64 numer) {
@@ -383,45 +318,31 @@ bool CounterpartyRules::namedBy(const QString& table, const QStringList& fields,
 }
 
 DeleteOutcome CounterpartyRules::remove(qint64 kod, const shell::registers::EditedRecord& edited) {
-    qint64 numer = 0;
-    const auto stillThere = [&]() -> std::optional<Problem> {
-        if (!writer_.findKey({kod}))
-            throw engine::Error(engine::Error::Code::NoRecord,
-                                QStringLiteral("firmy: the version to delete has gone"));
-        numer = num(writer_, "Numer");
-        return std::nullopt;
+    const auto inUse = [this](qint64 numer) {
+        const auto usedBy = [&](const char* table, const char* index) {
+            return shell::registers::referredTo(company_.database(), QString::fromLatin1(table),
+                                                QString::fromLatin1(index), numer);
+        };
+        return usedBy("kasabank", "nfdata") || usedBy("faktury", "fnab") ||
+               usedBy("magazynowe", "mnab") || usedBy("zakupy", "kontra") ||
+               usedBy("przelewy", "firmy");
     };
-    const auto notUsed = [&]() -> std::optional<Problem> {
-        if (usedBy(QStringLiteral("kasabank"), QStringLiteral("nfdata"), numer) ||
-            usedBy(QStringLiteral("faktury"), QStringLiteral("fnab"), numer) ||
-            usedBy(QStringLiteral("magazynowe"), QStringLiteral("mnab"), numer) ||
-            usedBy(QStringLiteral("zakupy"), QStringLiteral("kontra"), numer) ||
-            usedBy(QStringLiteral("przelewy"), QStringLiteral("firmy"), numer))
-            return Problem{kDeleteRefusedMessage, {}};
-        return std::nullopt;
-    };
-    DeleteOutcome outcome = DeleteOutcome::Failed;
-    const auto write = [&] {
+    const auto retireOrDelete = [this](engine::Table& t, qint64 numer) {
         // Documents that name it only as recipient or payer read its data through its number;
         // retiring the version takes it out of the catalog and keeps those documents whole.
         if (namedBy(QStringLiteral("faktury"),
                     {QStringLiteral("Odbiorca"), QStringLiteral("Platnik")}, numer) ||
             namedBy(QStringLiteral("magazynowe"), {QStringLiteral("OdbiorcaDostawca")}, numer)) {
-            writer_.edit();
-            writer_.fieldByName(QStringLiteral("Last")).setBoolean(false);
-            writer_.post();
-            outcome = DeleteOutcome::Retired;
-        } else {
-            writer_.deleteRecord();
-            outcome = DeleteOutcome::Deleted;
+            t.edit();
+            t.fieldByName(QStringLiteral("Last")).setBoolean(false);
+            t.post();
+            return DeleteOutcome::Retired;
         }
+        t.deleteRecord();
+        return DeleteOutcome::Deleted;
     };
-    // The refusal carries the application's title.
-    const shell::registers::SaveOutcome done = shell::registers::saveWithChecks(
-        company_.writer(), {}, {stillThere, notUsed}, write, QString(), edited);
-    if (done.saved)
-        return outcome;
-    return done.refused ? DeleteOutcome::Refused : DeleteOutcome::Failed;
+    return shell::registers::deleteCatalogVersion(company_.writer(), writer_, kod, inUse,
+                                                  kDeleteRefusedMessage, edited, retireOrDelete);
 }
 
 }  // namespace catalogs::counterparties

@@ -79,7 +79,7 @@ QString filterExpression(const FilterPatterns& patterns, FilterMode mode);
 inline const QString kDeleteRefusedMessage = QStringLiteral(
     "Nie można usunąć firmy, gdyż jej dane są wykorzystywane w wystawionych dokumentach.");
 
-enum class DeleteOutcome { Deleted, Retired, Refused, Failed };
+using shell::registers::DeleteOutcome;
 
 class CounterpartyRules {
   public:
@@ -103,13 +103,7 @@ class CounterpartyRules {
     QList<shell::registers::Check> checksInside(const CounterpartyData& data, qint64 editedNumer,
                                                 const CounterpartyOptions& options);
 
-    struct Saved {
-        bool saved = false;
-        QString field;
-        qint64 kod = 0;
-        qint64 numer = 0;
-        engine::Bookmark mark;  // the version written
-    };
+    using Saved = shell::registers::SavedRecord;
     // The whole save. In edit mode `editedKod` is the version loaded into the editor, `loaded`
     // its data as loaded, and `edited` its stored record then (another user's change since
     // refuses the save); a change of the document data makes a new version.
@@ -124,7 +118,6 @@ class CounterpartyRules {
     DeleteOutcome remove(qint64 kod, const shell::registers::EditedRecord& edited = {});
 
   private:
-    bool usedBy(const QString& table, const QString& index, qint64 numer);
     bool namedBy(const QString& table, const QStringList& fields, qint64 numer);
 
     shell::company::CompanyData& company_;

@@ -5,14 +5,13 @@
 
 #include <optional>
 
+#include "catalogs/goods/goods_filter.h"
 #include "engine/filter_expression.h"
 #include "shell/registers/register_model.h"
 
 namespace catalogs::goods {
 
 enum class GoodsTab { All = 0, Goods = 1, Services = 2 };
-// "Niezależnie od ilości", "Tylko niezerowe", "Tylko zerowe".
-enum class QuantityFilter { Any = 0, NonZero = 1, Zero = 2 };
 
 // The index and key range of a tab and a group (0: every group).
 shell::registers::View goodsView(GoodsTab tab, qint64 group);

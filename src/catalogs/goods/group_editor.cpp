@@ -14,6 +14,7 @@ TNowaGrupa::TNowaGrupa(shell::company::CompanyData& company, EditorMode mode,
                        {QStringLiteral("Nowa grupa towarowa"),
                         QStringLiteral("Zmiana danych grupy towarowej"),
                         QStringLiteral("Kasowanie grupy towarowej"),
+                        {},
                         {}},
                        parent) {
     setObjectName(QStringLiteral("TNowaGrupa"));

@@ -83,7 +83,7 @@ TNowaStawka::TNowaStawka(shell::company::CompanyData& company, EditorMode mode,
                          engine::Table* current, QWidget* parent)
     : PercentEntryEditor(
           company, mode,
-          {QStringLiteral("Nowa stawka VAT"), QStringLiteral("Zmiana stawki VAT"), {}, {}}, 99,
+          {QStringLiteral("Nowa stawka VAT"), QStringLiteral("Zmiana stawki VAT"), {}, {}, {}}, 99,
           parent) {
     setObjectName(QStringLiteral("TNowaStawka"));
     SWWKU = textField(this, "SWWKU", 12);
@@ -121,7 +121,7 @@ void TNowaStawka::resetForNew() {
 TNowaMarza::TNowaMarza(shell::company::CompanyData& company, EditorMode mode,
                        engine::Table* current, QWidget* parent)
     : PercentEntryEditor(company, mode,
-                         {QStringLiteral("Nowa marża"), QStringLiteral("Zmiana marży"), {}, {}},
+                         {QStringLiteral("Nowa marża"), QStringLiteral("Zmiana marży"), {}, {}, {}},
                          999, parent) {
     setObjectName(QStringLiteral("TNowaMarza"));
     if (current && mode != EditorMode::New) {

@@ -1,5 +1,6 @@
 #pragma once
-// How many decimals the company's prices have: a goods option, read when the company opens.
+// How many decimals the company's prices have: the goods option "IleCyfr" ("Towary" /
+// "Wprowadzanie"), read when the company opens and written by the goods options.
 
 namespace data {
 class SettingsStore;
@@ -7,8 +8,9 @@ class SettingsStore;
 
 namespace shell::company {
 
-// The goods option "IleCyfr" ("Towary" / "Wprowadzanie"): 2, 3 or 4; 2 when it is missing or
-// holds anything else.
+// 2, 3 or 4; 2 when it is missing or holds anything else.
 int readPriceDecimals(data::SettingsStore& store);
+// In the caller's transaction; false when it could not be written.
+bool writePriceDecimals(data::SettingsStore& store, int decimals);
 
 }  // namespace shell::company

@@ -42,6 +42,20 @@ struct SaveOutcome {
     QString field;         // where the focus goes after a refusal
 };
 
+// What a register's save tells its editor: saved, or the field of the check that refused; the
+// record written (its identity, the entry's number where the register has one, and where it is).
+struct SavedRecord {
+    bool saved = false;
+    QString field;
+    qint64 kod = 0;
+    qint64 numer = 0;
+    engine::Bookmark mark;
+};
+
+// How a delete ended. Retired: the record left the register but stays for the documents that
+// name it.
+enum class DeleteOutcome { Deleted, Retired, Refused, Failed };
+
 // The record an editor changes, as it loaded it: `reader` is any cursor on its table.
 struct EditedRecord {
     engine::Table* reader = nullptr;

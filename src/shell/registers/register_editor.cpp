@@ -17,8 +17,10 @@ RegisterEditor::RegisterEditor(EditorMode mode, const Captions& captions, QWidge
     : QDialog(parent), mode_(mode), captions_(captions) {
     switch (mode) {
         case EditorMode::New:
-        case EditorMode::Duplicate:
             setWindowTitle(captions.add);
+            break;
+        case EditorMode::Duplicate:
+            setWindowTitle(captions.duplicate.isEmpty() ? captions.add : captions.duplicate);
             break;
         case EditorMode::Edit:
             setWindowTitle(captions.edit);
@@ -96,6 +98,28 @@ void RegisterEditor::UsunClick() {
         case Removal::Failed:
             break;
     }
+}
+
+bool RegisterEditor::acceptSaved(const SavedRecord& saved) {
+    if (!saved.saved) {
+        focusField(saved.field);
+        return false;
+    }
+    saved_ = saved.mark;
+    return true;
+}
+
+RegisterEditor::Removal RegisterEditor::removalOf(DeleteOutcome outcome) {
+    switch (outcome) {
+        case DeleteOutcome::Deleted:
+        case DeleteOutcome::Retired:
+            return Removal::Done;
+        case DeleteOutcome::Refused:
+            return Removal::Refused;
+        case DeleteOutcome::Failed:
+            break;
+    }
+    return Removal::Failed;
 }
 
 void RegisterEditor::focusField(const QString& objectName) {

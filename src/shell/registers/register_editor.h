@@ -24,10 +24,11 @@ class RegisterEditor : public QDialog {
     Q_OBJECT
   public:
     struct Captions {
-        QString add;  // new and duplicate
+        QString add;  // new, and duplicate unless it has its own
         QString edit;
         QString remove;
-        QString view;  // empty: the caption of edit
+        QString view;       // empty: the caption of edit
+        QString duplicate;  // empty: the caption of add
     };
 
     RegisterEditor(EditorMode mode, const Captions& captions, QWidget* parent = nullptr);
@@ -55,6 +56,11 @@ class RegisterEditor : public QDialog {
     virtual Removal remove() { return Removal::Failed; }
     // Empties the form for the next new entry after "&Następna".
     virtual void resetForNew() {}
+
+    // The end of a save by the register's rules: true when saved (the record is kept for
+    // saved()), else false with the focus on the field of the check that refused.
+    bool acceptSaved(const SavedRecord& saved);
+    static Removal removalOf(DeleteOutcome outcome);
 
     QHBoxLayout* buttonRow() const { return buttons_; }
     // Ends the construction: fields read-only for a look or a delete, the focus on `first`.

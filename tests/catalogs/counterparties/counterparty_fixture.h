@@ -11,25 +11,9 @@ class CounterpartyTest
   protected:
     // Every version of a counterparty number, in the order they were written.
     QList<QVariantMap> versions(qint64 numer) {
-        engine::Table t(company_->database(), QStringLiteral("firmy"));
-        t.open();
-        t.setIndexName(QStringLiteral("mainkod"));
-        QList<QVariantMap> out;
-        for (t.first(); !t.isEmpty(); t.next()) {
-            if (t.fieldByName(QStringLiteral("Numer")).asInteger() == numer)
-                out << QVariantMap{
-                    {"Kod", qlonglong(t.fieldByName(QStringLiteral("Kod")).asInteger())},
-                    {"Last", t.fieldByName(QStringLiteral("Last")).asBoolean()},
-                    {"Symbol", t.fieldByName(QStringLiteral("Symbol")).asString()},
-                    {"AUlica", t.fieldByName(QStringLiteral("AUlica")).asString()},
-                    {"AKod", t.fieldByName(QStringLiteral("AKod")).asString()},
-                    {"Tel1", t.fieldByName(QStringLiteral("Tel1")).asString()},
-                    {"NIP", t.fieldByName(QStringLiteral("NIP")).asString()},
-                };
-            if (t.eof() || !t.hasNeighbour(true))
-                break;
-        }
-        return out;
+        return versionsOf(QStringLiteral("firmy"), numer,
+                          {QStringLiteral("Symbol"), QStringLiteral("AUlica"),
+                           QStringLiteral("AKod"), QStringLiteral("Tel1"), QStringLiteral("NIP")});
     }
 };
 
