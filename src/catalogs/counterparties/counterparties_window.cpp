@@ -117,13 +117,7 @@ TFirmy::TFirmy(shell::company::CompanyData& company, shell::registers::Rights& r
     auto* right = new QVBoxLayout;
     right->addLayout(main);
     right->addWidget(pages, 1);
-    right->addWidget(closeButton(), 0, Qt::AlignRight);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(right, 1);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(toolBar());
-    all->addLayout(body, 1);
+    layOutListAndDetails(left, right);
 
     filtr_ = new TFiltr(this);
     // The window grows only in height: its columns and details have their widths.

@@ -206,13 +206,7 @@ TTowary::TTowary(shell::company::CompanyData& company, shell::registers::Rights&
     left->addLayout(searchRow);
     auto* right = new QVBoxLayout;
     right->addWidget(side_, 1);
-    right->addWidget(closeButton(), 0, Qt::AlignRight);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(right, 1);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(toolBar());
-    all->addLayout(body, 1);
+    layOutListAndDetails(left, right);
 
     filtr_ = new TFiltrTow(this);
 

@@ -158,6 +158,16 @@ bool RegisterWindow::filterOn() const {
     return filter_ && filter_->isChecked();
 }
 
+void RegisterWindow::layOutListAndDetails(QVBoxLayout* listColumn, QVBoxLayout* detailsColumn) {
+    detailsColumn->addWidget(closeButton(), 0, Qt::AlignRight);
+    auto* body = new QHBoxLayout;
+    body->addLayout(listColumn, 1);
+    body->addLayout(detailsColumn, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(toolBar());
+    all->addLayout(body, 1);
+}
+
 void RegisterWindow::setFilterOn(bool on) {
     if (!filter_)
         return;

@@ -21,6 +21,7 @@
 
 class QAbstractButton;
 class QHBoxLayout;
+class QVBoxLayout;
 class QPushButton;
 class QToolButton;
 
@@ -111,6 +112,9 @@ class RegisterWindow : public QDialog {
 
     QHBoxLayout* toolBar() const { return toolBar_; }
     QPushButton* closeButton() const { return close_; }
+    // The tool bar over two columns of equal stretch: the list's column and the details' one,
+    // which ends with the close button.
+    void layOutListAndDetails(QVBoxLayout* listColumn, QVBoxLayout* detailsColumn);
     bool filterOn() const;
     // Switches the filter without asking (as when a picker needs every record).
     void setFilterOn(bool on);
