@@ -147,10 +147,20 @@ bool WriteHelper::probeEdit(engine::Table& table) {
 }
 
 bool WriteHelper::saveInTransaction(const std::function<void()>& work) {
+    return saveInTransactionUnless([&work] {
+        work();
+        return true;
+    });
+}
+
+bool WriteHelper::saveInTransactionUnless(const std::function<bool()>& work) {
     if (!beginWrite(true))
         return false;
     try {
-        work();
+        if (!work()) {
+            rollbackWrite();
+            return false;
+        }
         commitWrite();
         return true;
     } catch (const engine::Error& e) {

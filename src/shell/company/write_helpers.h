@@ -77,9 +77,12 @@ class WriteHelper {
 
     // beginWrite(true), `work`, commitWrite. Any error on the way, whatever its kind, rolls the
     // whole transaction back before it is reported (a damaged company file and a record another
-    // user is editing with messages of their own); then false. False also when no transaction could start, in which case `work` does
-    // not run.
+    // user is editing with messages of their own); then false. False also when no transaction
+    // could start, in which case `work` does not run.
     bool saveInTransaction(const std::function<void()>& work);
+    // The same, where `work` may decide that nothing of it is to stay: false from it rolls the
+    // transaction back without a message (the caller tells the user why), and gives false.
+    bool saveInTransactionUnless(const std::function<bool()>& work);
 
   private:
     bool begin(bool failSafe, bool reportErrors);

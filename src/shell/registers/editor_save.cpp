@@ -27,21 +27,25 @@ SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& bef
         return {false, true, *field};
     std::optional<Problem> refused;
     bool changedMeanwhile = false;
-    // A refusal inside writes nothing, so committing the empty transaction equals rolling it
-    // back; the write helper then keeps its single error path for real failures.
-    const bool done = writer.saveInTransaction([&] {
+    const bool done = writer.saveInTransactionUnless([&] {
         // Read inside the transaction, so that nobody can change it between this look and the
         // write.
         if (edited.reader && !edited.reader->isStoredAs(edited.loaded)) {
             changedMeanwhile = true;
-            return;
+            return false;
         }
         for (const Check& check : inside) {
             refused = check();
             if (refused)
-                return;
+                return false;
         }
-        write();
+        try {
+            write();
+        } catch (const RefusedWrite& r) {
+            refused = r.problem;
+            return false;
+        }
+        return true;
     });
     if (changedMeanwhile) {
         showMessage(company::kRecordChangedMessage);

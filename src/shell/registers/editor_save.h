@@ -33,6 +33,13 @@ struct Problem {
 };
 using Check = std::function<std::optional<Problem>()>;
 
+// Thrown by a save's write when something found on the way (stock that runs short, a delivery
+// already sold) forbids the save: everything written so far is rolled back and the problem is
+// shown like a check's.
+struct RefusedWrite {
+    Problem problem;
+};
+
 // Runs `checks` in order. Returns the field of the check that stopped, or nothing when all passed.
 std::optional<QString> runChecks(const QList<Check>& checks, const QString& caption);
 
@@ -66,9 +73,9 @@ struct EditedRecord {
 
 // runChecks(before); then, inside one fail-safe transaction: the edited record (when given)
 // must still be stored as it was loaded, else "Wybrana pozycja została zmieniona lub skasowana
-// przez innego użytkownika."; the checks of `inside` (which may only refuse); and `write`. A
-// refusal inside leaves nothing written; an error of `write` rolls everything back and is
-// reported by the write helper.
+// przez innego użytkownika."; the checks of `inside` (which may only refuse); and `write`, which
+// may refuse by throwing RefusedWrite. A refusal inside leaves nothing written; an error of
+// `write` rolls everything back and is reported by the write helper.
 SaveOutcome saveWithChecks(company::WriteHelper& writer, const QList<Check>& before,
                            const QList<Check>& inside, const std::function<void()>& write,
                            const QString& caption, const EditedRecord& edited = {});

@@ -123,4 +123,26 @@ TEST_F(EditorSaveTest, ARecordAsLoadedIsSaved) {
     EXPECT_EQ(stored("Tel1"), "222");
 }
 
+TEST_F(EditorSaveTest, AWriteThatRefusesHalfWayLeavesNothingWritten) {
+    engine::Table writer(*db_, "firmy");
+    writer.open();
+    shell::company::WriteHelper helper(db_.get(), {&writer});
+    const auto outcome = saveWithChecks(
+        helper, {}, {},
+        [&] {
+            writer.first();
+            writer.edit();
+            writer.fieldByName("Tel1").setString("222");
+            writer.post();
+            throw shell::registers::RefusedWrite{{"Za mało towaru.", "Ilosc"}};
+        },
+        "Nowy dokument");
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_EQ(outcome.field, "Ilosc");
+    EXPECT_EQ(messages_.texts(), QStringList{"Za mało towaru."});
+    EXPECT_FALSE(db_->inTransaction());
+    EXPECT_EQ(stored("Tel1"), "111");
+}
+
 }  // namespace
