@@ -277,15 +277,15 @@ QString numberTextAtSave(const QString& boxText, const QString& proposedText,
 }
 
 QList<CounterDocuments> salesDocumentsOf(const QString& kind) {
-    return {{QStringLiteral("faktury"), QStringLiteral("frdatan"), {kind}}};
+    return {{QStringLiteral("faktury"), QStringLiteral("RodzajDok"), kind}};
 }
 
 QList<CounterDocuments> warehouseDocumentsOf(const QString& kind) {
-    return {{QStringLiteral("magazynowe"), QStringLiteral("mrdata"), {kind}}};
+    return {{QStringLiteral("magazynowe"), QStringLiteral("RodzajDok"), kind}};
 }
 
 QList<CounterDocuments> cashDocuments() {
-    return {{QStringLiteral("kasabank"), QStringLiteral("kdata"), {1}}};
+    return {{QStringLiteral("kasabank"), QStringLiteral("Kasa"), 1}};
 }
 
 bool giveNumberBack(engine::Database& db, data::SettingsStore& store, int index,
@@ -294,15 +294,21 @@ bool giveNumberBack(engine::Database& db, data::SettingsStore& store, int index,
     if (readCounter(store, index) != numerKolejny + 1)
         return false;
     // After a restart an older document can hold the counter's last number too; only the
-    // newest document of the counter may give it back.
+    // newest document of the counter may give it back. Documents are rarely added after the
+    // one being deleted, so only those are read, whatever the size of the table.
     for (const CounterDocuments& d : documents) {
         engine::Table cursor(db, d.table);
         cursor.open();
-        cursor.setIndexName(d.index);
-        cursor.setRange(d.key, d.key);
-        for (cursor.first(); !cursor.eof(); cursor.next())
-            if (cursor.fieldByName(QStringLiteral("Kod")).asInteger() > deletedKod)
-                return false;
+        cursor.setIndexName(QStringLiteral("main"));
+        cursor.setRange({deletedKod + 1}, {std::numeric_limits<qint64>::max()});
+        const QString value = d.value.typeId() == QMetaType::QString
+                                  ? QStringLiteral("'%1'").arg(d.value.toString())
+                                  : d.value.toString();
+        cursor.setFilter(QStringLiteral("%1 = %2").arg(d.field, value));
+        cursor.setFiltered(true);
+        cursor.first();
+        if (!cursor.eof())
+            return false;
     }
     const SettingKey key = counterKey(index);
     if (!store.writeNumberSetting(key.group, key.subgroup, key.name, numerKolejny))

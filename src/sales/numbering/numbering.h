@@ -12,7 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 
 #include <optional>
 
@@ -123,12 +123,11 @@ QString numberTextAtSave(const QString& boxText, const QString& proposedText,
                          const QString& numberTemplate, qint64 sequenceTaken, NumberingMode mode,
                          const QDate& issueDate, const QDate& lastDate, const QDate& today);
 
-// The documents numbered by one counter: the records of `table` whose leading fields of
-// `index` equal `key`.
+// The documents numbered by one counter: the records of `table` whose `field` holds `value`.
 struct CounterDocuments {
     QString table;
-    QString index;
-    QVariantList key;
+    QString field;
+    QVariant value;
 };
 QList<CounterDocuments> salesDocumentsOf(const QString& kind);
 QList<CounterDocuments> warehouseDocumentsOf(const QString& kind);
