@@ -94,6 +94,11 @@ TNowaPozycja::TNowaPozycja(shell::company::CompanyData& company, const IssuingOp
     Ilosc->installEventFilter(this);
     Cena = numberField(LineEntry::kPriceField, kPriceDigits, entry_.priceDecimals());
     Cena->setMinimum(0);
+    // The price field takes the colour of its text from the widget holding it.
+    priceHolder_ = new QWidget(this);
+    auto* holding = new QHBoxLayout(priceHolder_);
+    holding->setContentsMargins(0, 0, 0, 0);
+    holding->addWidget(Cena);
     Rabat = numberField(LineEntry::kDiscountField, 5, 2);
     Rabat->setRange(0, 99);
     CenaPoRabacie =
@@ -131,7 +136,7 @@ TNowaPozycja::TNowaPozycja(shell::company::CompanyData& company, const IssuingOp
     grid->addWidget(Ilosc, 2, 1);
     grid->addWidget(Jm, 2, 2);
     grid->addWidget(CenaLabel, 3, 0);
-    grid->addWidget(Cena, 3, 1);
+    grid->addWidget(priceHolder_, 3, 1);
     grid->addWidget(labelled(QStringLiteral("z &rabatem"), Rabat), 3, 2);
     auto* discount = new QHBoxLayout;
     discount->addWidget(Rabat);
@@ -227,11 +232,12 @@ void TNowaPozycja::showPrepared() {
     WartoscInna->setVisible(!terms.bill);
 
     // Gross prices are told apart by their colour.
-    QPalette price = Cena->palette();
-    const QColor text = net ? QApplication::palette(Cena).color(QPalette::Text) : kGrossPriceColour;
+    QPalette held = priceHolder_->palette();
+    const QPalette standard = QApplication::palette(priceHolder_);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        price.setColor(group, QPalette::Text, text);
-    Cena->setPalette(price);
+        held.setColor(group, QPalette::Text,
+                      net ? standard.color(group, QPalette::Text) : kGrossPriceColour);
+    priceHolder_->setPalette(held);
     Cena->setDecimals(entry_.priceDecimals());
     CenaPoRabacie->setDecimals(entry_.priceDecimals());
     lockNumber(Cena, !options.priceEntryAllowed);
@@ -240,6 +246,8 @@ void TNowaPozycja::showPrepared() {
     Dostepne->setVisible(terms.showStock);
     Dostepne->setText(common::formatQuantity(entry_.freeStock()));
     showAmounts();
+    // Shown anew, so that it takes the colour.
+    Cena->setMoney(line.priceBeforeDiscount.in(terms.mode));
 }
 
 void TNowaPozycja::showAmounts() {

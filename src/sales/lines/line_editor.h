@@ -76,6 +76,7 @@ class TNowaPozycja : public QDialog {
 
     QLineEdit *Symbol, *PKWiU, *VAT, *Dostepne;
     QPlainTextEdit* Nazwa;
+    QWidget* priceHolder_;
     QLabel *Jm, *CenaLabel, *WartoscLabel, *WartoscInnaLabel, *DostepneLabel;
     controls::TNumInp *Ilosc, *Cena, *Rabat, *CenaPoRabacie, *Wartosc, *WartoscInna;
     QPushButton *Zapisz, *Towary, *Anuluj;
