@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "common/amounts.h"
 #include "common/controls/numeric_input.h"
 #include "common/text_utils.h"
+#include "messages/messages.h"
 #include "shell/choosers/goods_chooser.h"
 #include "shell/dialogs/enter_moves_on.h"
 
@@ -60,12 +63,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
-}
-
-// Shows a value without disturbing a field whose value stays.
-void showValue(TNumInp* f, Currency value) {
-    if (f->money() != value)
-        f->setMoney(value);
 }
 
 }  // namespace
@@ -157,15 +154,26 @@ TNowaPozycja::TNowaPozycja(shell::company::CompanyData& company, const IssuingOp
     all->addLayout(grid);
     all->addLayout(buttons);
 
-    leave_.insert(Ilosc, [this] { return entry_.quantityLeft(Ilosc->money()); });
-    leave_.insert(Rabat, [this] { return entry_.discountLeft(Rabat->money()); });
-    leave_.insert(Cena, [this] { return entry_.priceLeft(Cena->money()); });
-    leave_.insert(Wartosc,
-                  [this] { return entry_.valueLeft(ValueSide::DocumentMode, Wartosc->money()); });
-    leave_.insert(WartoscInna,
-                  [this] { return entry_.valueLeft(ValueSide::OtherMode, WartoscInna->money()); });
-    for (auto it = leave_.cbegin(); it != leave_.cend(); ++it) {
-        TNumInp* field = it.key();
+    const auto shown = [this](NetGross DocumentLine::*amount, bool documentMode) {
+        return [this, amount, documentMode] {
+            const PriceMode mode = entry_.terms().mode;
+            return (entry_.line().*amount).in(documentMode ? mode : otherMode(mode));
+        };
+    };
+    fields_ = {
+        {Ilosc, [this] { return entry_.line().quantity; },
+         [this](Currency q) { return entry_.quantityLeft(q); }},
+        {Rabat, [this] { return entry_.line().discount; },
+         [this](Currency d) { return entry_.discountLeft(d); }},
+        {Cena, shown(&DocumentLine::priceBeforeDiscount, true),
+         [this](Currency p) { return entry_.priceLeft(p); }},
+        {Wartosc, shown(&DocumentLine::value, true),
+         [this](Currency v) { return entry_.valueLeft(ValueSide::DocumentMode, v); }},
+        {WartoscInna, shown(&DocumentLine::value, false),
+         [this](Currency v) { return entry_.valueLeft(ValueSide::OtherMode, v); }},
+    };
+    for (const EntryField& f : fields_) {
+        TNumInp* field = f.field;
         connect(field, &TNumInp::exited, this, [this, field] { fieldLeft(field); });
     }
     connect(Nazwa, &QPlainTextEdit::textChanged, this,
@@ -250,49 +258,68 @@ void TNowaPozycja::showPrepared() {
     Cena->setMoney(line.priceBeforeDiscount.in(terms.mode));
 }
 
-void TNowaPozycja::showAmounts() {
-    const DocumentLine& line = entry_.line();
-    const PriceMode mode = entry_.terms().mode;
-    showValue(Ilosc, line.quantity);
-    showValue(Rabat, line.discount);
-    showValue(Cena, line.priceBeforeDiscount.in(mode));
-    showValue(CenaPoRabacie, line.priceAfterDiscount.in(mode));
-    showValue(Wartosc, line.value.in(mode));
-    showValue(WartoscInna, line.value.in(otherMode(mode)));
+void TNowaPozycja::showAmounts(const TNumInp* keep) {
+    for (const EntryField& f : fields_)
+        if (f.field != keep && f.field->money() != f.shown())
+            f.field->setMoney(f.shown());
+    CenaPoRabacie->setMoney(entry_.line().priceAfterDiscount.in(entry_.terms().mode));
     // A quantity follows from a value only by a price.
     const bool values = entry_.options().valueEntryAllowed && entry_.hasPositivePrice();
     lockNumber(Wartosc, !values);
     lockNumber(WartoscInna, !values);
 }
 
+bool TNowaPozycja::take(const EntryField& f) {
+    const Currency typed = f.field->money();
+    if (typed == f.shown())
+        return true;
+    const bool taken = f.take(typed);
+    // A refused value stays to be put right.
+    showAmounts(taken ? nullptr : f.field);
+    return taken;
+}
+
 void TNowaPozycja::fieldLeft(TNumInp* field) {
     // A field left as the window closes changes nothing any more.
     if (!isVisible())
         return;
-    const bool taken = leave_.value(field)();
-    showAmounts();
-    if (!taken)
-        QTimer::singleShot(0, field, [field] {
-            field->setFocus();
-            field->selectAll();
+    for (const EntryField& f : fields_) {
+        if (f.field != field || take(f))
+            continue;
+        // Told once the focus has settled, as the field itself tells what does not read.
+        refused_ = field;
+        QTimer::singleShot(0, this, [this, field] {
+            if (refused_ == field)
+                tellRefused();
         });
+    }
 }
 
-bool TNowaPozycja::takeFocusedField() {
-    auto* field = qobject_cast<TNumInp*>(focusWidget());
-    if (!field || !leave_.contains(field))
-        return true;
-    if (!field->validateAndLeave())
+void TNowaPozycja::tellRefused() {
+    TNumInp* field = std::exchange(refused_, nullptr);
+    shell::showMessage(kTooLargeMessage, entry_.caption());
+    field->setFocus();
+    field->selectAll();
+}
+
+bool TNowaPozycja::takeFields() {
+    auto* focused = qobject_cast<TNumInp*>(focusWidget());
+    if (focused && !focused->validateAndLeave())
         return false;
-    const bool taken = leave_.value(field)();
-    showAmounts();
-    if (!taken)
-        field->selectAll();
-    return taken;
+    // Every field, so that a value refused when it was left cannot slip through.
+    for (const EntryField& f : fields_) {
+        if (f.field->isEnabled() && !take(f)) {
+            refused_ = f.field;
+            tellRefused();
+            return false;
+        }
+    }
+    refused_ = nullptr;
+    return true;
 }
 
 void TNowaPozycja::ZapiszClick() {
-    if (takeFocusedField() && takeAcceptance(entry_.accept()))
+    if (takeFields() && takeAcceptance(entry_.accept()))
         accept();
 }
 
@@ -311,7 +338,7 @@ bool TNowaPozycja::takeAcceptance(const LineEntry::Acceptance& result) {
 }
 
 void TNowaPozycja::TowaryClick() {
-    if (!takeFocusedField())
+    if (!takeFields())
         return;
     const shell::choosers::ChosenGoods chosen = goods_.chooseGoods(entry_.line().goodsNumber);
     if (chosen.numer != 0 && entry_.changeGoods(chosen.numer))

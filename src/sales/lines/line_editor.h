@@ -9,7 +9,7 @@
 // that refuses, the editor may still exec() it for the user to put the line right.
 
 #include <QDialog>
-#include <QHash>
+#include <QList>
 
 #include <functional>
 
@@ -60,19 +60,32 @@ class TNowaPozycja : public QDialog {
 
   private:
     controls::TNumInp* numberField(const QString& name, int digits, int decimals);
+    // A number field and the amount of the line it shows.
+    struct EntryField {
+        controls::TNumInp* field;
+        std::function<Currency()> shown;
+        std::function<bool(Currency)> take;  // false: the entry refused it
+    };
+
     void showPrepared();
-    void showAmounts();
+    // Every amount as the line has it, but the field `keep`.
+    void showAmounts(const controls::TNumInp* keep = nullptr);
+    // Gives the entry what the field shows when the line has something else.
+    bool take(const EntryField& f);
     void fieldLeft(controls::TNumInp* field);
-    // Takes what the focused field holds, as leaving it would; false when it was refused.
-    bool takeFocusedField();
+    void tellRefused();
+    // Takes what every field shows, as leaving them would (the focused one still being typed
+    // in included); false when one was refused, which has the focus then.
+    bool takeFields();
     bool takeAcceptance(const LineEntry::Acceptance& result);
     void focusField(const QString& name);
 
     LineEntry entry_;
     shell::choosers::GoodsChooser& goods_;
     DocumentLine accepted_;
-    // What leaving each entry field tells the entry; false when it refused the value.
-    QHash<controls::TNumInp*, std::function<bool()>> leave_;
+    QList<EntryField> fields_;
+    // A field left with a value the entry refused, until the user is told.
+    controls::TNumInp* refused_ = nullptr;
 
     QLineEdit *Symbol, *PKWiU, *VAT, *Dostepne;
     QPlainTextEdit* Nazwa;

@@ -94,7 +94,7 @@ bool LineEntry::priceNewLine(qint64 goodsNumber, Currency quantity, Currency dis
     nameChangedBefore_ = false;
     catalogName_ = common::trimRightBlank(goods.nazwa);
     readFreeStock(goodsNumber);
-    settle(pricing_.recalculate(line_));
+    settle(pricing_.recalculate(line_), true);
     return true;
 }
 
@@ -120,9 +120,10 @@ QString LineEntry::catalogName(qint64 goodsKod, const QString& fallback) {
     return common::trimRightBlank(goods_.fieldByName(QStringLiteral("Nazwa")).asString());
 }
 
-bool LineEntry::settle(Recalculation result) {
+bool LineEntry::settle(Recalculation result, bool tell) {
     if (result == Recalculation::TooLarge) {
-        shell::showMessage(kTooLargeMessage, caption());
+        if (tell)
+            shell::showMessage(kTooLargeMessage, caption());
         return false;
     }
     if (!rateReadable_) {
@@ -133,11 +134,11 @@ bool LineEntry::settle(Recalculation result) {
 }
 
 bool LineEntry::quantityLeft(Currency quantity) {
-    return settle(pricing_.withQuantity(line_, quantity));
+    return settle(pricing_.withQuantity(line_, quantity), false);
 }
 
 bool LineEntry::discountLeft(Currency discount) {
-    return settle(pricing_.withDiscount(line_, discount));
+    return settle(pricing_.withDiscount(line_, discount), false);
 }
 
 bool LineEntry::priceLeft(Currency price) {
@@ -148,14 +149,14 @@ bool LineEntry::priceLeft(Currency price) {
     const Recalculation result = pricing_.recalculate(changed);
     if (result == Recalculation::Done)
         line_ = changed;
-    return settle(result);
+    return settle(result, false);
 }
 
 bool LineEntry::valueLeft(ValueSide side, Currency value) {
     if (!options_.valueEntryAllowed)
         return true;
     const std::optional<Recalculation> result = pricing_.valueTyped(line_, side, value);
-    return !result || settle(*result);
+    return !result || settle(*result, false);
 }
 
 bool LineEntry::hasPositivePrice() const {
@@ -168,7 +169,7 @@ void LineEntry::nameTyped(const QString& typed) {
 }
 
 LineEntry::Acceptance LineEntry::accept() {
-    if (!settle(pricing_.recalculate(line_)))
+    if (!settle(pricing_.recalculate(line_), true))
         return {false, kQuantityField};
     const DocumentLine& l = line_;
     const QList<Check> checks{

@@ -61,8 +61,9 @@ class LineEntry {
     // and whether the line is new. False when there are no such goods.
     bool changeGoods(qint64 goodsNumber);
 
-    // The fields left. Each recalculates the line; false when the result would be too large
-    // (the user has been told, the line is as before, the field should get the focus again).
+    // The fields left. Each recalculates the line; false when the result would be too large:
+    // the line is as before, and the window tells kTooLargeMessage once the focus is back in
+    // the field.
     bool quantityLeft(Currency quantity);
     bool discountLeft(Currency discount);
     // Only while prices may be typed; the other mode's price follows by the rate.
@@ -103,8 +104,9 @@ class LineEntry {
     void useTerms(const LineTerms& terms);
     void readFreeStock(qint64 goodsNumber);
     QString catalogName(qint64 goodsKod, const QString& fallback);
-    // Tells the user when the recalculation was refused; keeps the values at 0 without a rate.
-    bool settle(Recalculation result);
+    // False when the recalculation was refused, which `tell` tells the user; keeps the values
+    // at 0 without a rate.
+    bool settle(Recalculation result, bool tell);
     QString lowPriceQuestion() const;
 
     shell::company::CompanyData& company_;

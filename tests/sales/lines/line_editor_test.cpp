@@ -26,7 +26,7 @@ using shell::Answer;
 using shell::testing::child;
 using shell::testing::typeInto;
 
-enum : qint64 { kHammer = 1, kSaw = 2 };
+enum : qint64 { kHammer = 1, kSaw = 2, kDear = 3 };
 
 class PickingChooser : public shell::choosers::GoodsChooser {
   public:
@@ -50,6 +50,7 @@ class LineEditorTest : public linestest::LinesTest {
             g.nazwa = "Piła";
             g.prices = {20, 20, 20};
         });
+        addGoods(kDear, "DROGI", [](Goods& g) { g.prices = {1001, 1001, 1001}; });
         addStock(kHammer, 8, 4);
     }
 
@@ -164,6 +165,42 @@ TEST_F(LineEditorTest, MoreThanTheFreeStockIsRefused) {
     QTest::keyClick(number(w, "Ilosc"), Qt::Key_Return);
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(editor->LineValues().quantity, money("4"));
+}
+
+TEST_F(LineEditorTest, ATooLargeQuantityStaysToBePutRight) {
+    auto editor = shown(kDear, "1", "0");
+    QWidget* w = editor.get();
+    TNumInp* ilosc = number(w, "Ilosc");
+    QTest::keyClicks(ilosc, "9999999");
+    // Left for the discount: told once the focus is back.
+    number(w, "Rabat")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.shown.isEmpty(); }));
+    EXPECT_EQ(messages_.texts(), QStringList{kTooLargeMessage});
+    EXPECT_EQ(messages_.shown[0].title, "Nowa pozycja w dokumencie");
+    EXPECT_EQ(w->focusWidget(), ilosc);
+    EXPECT_EQ(ilosc->money(), money("9999999")) << "what was typed stays";
+    EXPECT_EQ(number(w, "Wartosc")->text(), "1 001,00");
+
+    // Left by a click on "&Zapisz": told once, and nothing is accepted.
+    messages_.shown.clear();
+    QTest::mouseClick(child<QPushButton>(w, "Zapisz"), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(messages_.texts(), QStringList{kTooLargeMessage});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(w->focusWidget(), ilosc);
+
+    QTest::keyClicks(ilosc, "2");
+    QTest::keyClick(ilosc, Qt::Key_Return);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(editor->LineValues().value.net, money("2002"));
+}
+
+TEST_F(LineEditorTest, EscapeInTheNameCancels) {
+    auto editor = shown(kHammer, "1", "0");
+    child<QPlainTextEdit>(editor.get(), "Nazwa")->setFocus();
+    typeInto(editor.get(), Qt::Key_Escape);
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(LineEditorTest, OtherGoodsKeepTheTypedQuantityAndDiscount) {

@@ -254,11 +254,10 @@ TEST_F(LineEntryTest, LinesThatCannotBeValuedShowNoValues) {
     EXPECT_EQ(e->line().value, NetGross());
 }
 
-TEST_F(LineEntryTest, ATooLargeQuantityIsToldAndNotTaken) {
+TEST_F(LineEntryTest, ATooLargeQuantityIsNotTaken) {
     auto e = entry();
     ASSERT_TRUE(e->prepareNewLine(kDear, money("2"), Currency(), terms()));
     EXPECT_FALSE(e->quantityLeft(money("9999999")));
-    EXPECT_EQ(messages_.texts(), QStringList{kTooLargeMessage});
     EXPECT_EQ(e->line().quantity, money("2"));
     EXPECT_EQ(e->line().value.net, money("2002"));
 }
