@@ -99,13 +99,11 @@ qint64 StockService::consumeLots(qint64 goodsNumber, Currency quantity, qint64 k
         // A negative quantity would raise a lot above what it received.
         if (quantity <= Currency())
             return 0;
-        openLots_.setRange({goodsNumber, kStockWarehouse, false},
-                           {goodsNumber, kStockWarehouse, false});
-        if (openLots_.isEmpty())
-            return 0;
-        const qint64 firstLot = numberOf(openLots_, QStringLiteral("KodP"));
+        qint64 firstLot = 0;
         Currency left = quantity;
-        while (!openLots_.isEmpty() && left > Currency()) {
+        // The oldest open lot is the first of the item's open key in "main"; a lot that is
+        // emptied leaves that key, and the next oldest comes first.
+        while (left > Currency() && openLots_.findKey({goodsNumber, kStockWarehouse, false})) {
             const qint64 kodP = numberOf(openLots_, QStringLiteral("KodP"));
             const Currency inLot = moneyOf(openLots_, QStringLiteral("Jest"));
             const Currency taken = inLot < left ? inLot : left;
@@ -115,16 +113,14 @@ qint64 StockService::consumeLots(qint64 goodsNumber, Currency quantity, qint64 k
                 openLots_.fieldByName(QStringLiteral("Sprzedane")).setBoolean(true);
             openLots_.post();
             left -= taken;
+            if (firstLot == 0)
+                firstLot = kodP;
 
             consumptions_.append();
             consumptions_.fieldByName(QStringLiteral("KodP")).setInteger(kodP);
             consumptions_.fieldByName(QStringLiteral("KodSpec")).setInteger(kodSpec);
             consumptions_.fieldByName(QStringLiteral("Ilosc")).setCurrency(taken);
             consumptions_.post();
-
-            // An emptied lot has left the open range; the next oldest is now the first.
-            if (left > Currency())
-                openLots_.first();
         }
         return firstLot;
     });
