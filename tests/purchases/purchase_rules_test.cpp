@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "purchase_fixture.h"
+#include "shell/company/button_states.h"
 
 namespace {
 
@@ -166,6 +167,13 @@ TEST_F(PurchaseRulesTest, AChangedGrossIsNoLongerPaidOutsideTheRecords) {
     const PurchaseData after = stored(kod);
     EXPECT_EQ(after.zaplacono, money("0"));
     EXPECT_EQ(after.zaplacony, "NIE");
+    // So it can be paid again.
+    engine::Table t(company_->database(), QStringLiteral("zakupy"));
+    t.setIndexName(QStringLiteral("main"));
+    t.open();
+    ASSERT_TRUE(t.findKey({kod}));
+    EXPECT_TRUE(
+        shell::company::purchaseButtons(shell::company::purchaseRecordOf(t), {}).payDocument);
 }
 
 TEST_F(PurchaseRulesTest, AnotherUsersChangeSinceLoadingRefusesTheSave) {
