@@ -102,7 +102,7 @@ bool CounterpartyFilter::applyTyped() {
     }
     const qint64 found = chooser_.findCounterpartyBySymbol(typed);
     if (found == 0) {
-        showMessage(kNoSuchCounterpartyMessage);
+        showMessage(kNoSuchCounterpartyMessage, window()->windowTitle());
         return false;
     }
     setCounterparty(found, typed);

@@ -63,9 +63,13 @@ bool DateField::validateAndLeave() {
         emit exited();
         return true;
     }
-    selectAll();
-    showMessage(kBadDateMessage);
+    refuse();
     return false;
+}
+
+void DateField::refuse() {
+    selectAll();
+    showMessage(kBadDateMessage, window()->windowTitle());
 }
 
 void DateField::focusOutEvent(QFocusEvent* event) {
@@ -84,8 +88,7 @@ void DateField::focusOutEvent(QFocusEvent* event) {
         returningField = this;
         setFocus(Qt::OtherFocusReason);
         returningField = nullptr;
-        selectAll();
-        showMessage(kBadDateMessage);
+        refuse();
     });
 }
 

@@ -52,6 +52,9 @@ class DateField : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // The text is no date: it is selected and the user told, in a box titled as the window.
+    void refuse();
+
     Word word_;
 };
 

@@ -92,10 +92,12 @@ TEST_F(PiecesTest, ADateThatDoesNotReadKeepsTheFocus) {
     auto* f = new DateField(&host_);
     layout_->addWidget(f);
     QSignalSpy exited(f, &DateField::exited);
+    host_.setWindowTitle(QStringLiteral("Zakupy"));
     showHost();
     typeAndLeave(f, QStringLiteral("31/02/2024"));
     EXPECT_EQ(QApplication::focusWidget(), f);
     EXPECT_EQ(messages_.texts(), QStringList{kBadDateMessage});
+    EXPECT_EQ(messages_.shown[0].title, "Zakupy");
     EXPECT_EQ(exited.count(), 0);
     typeAndLeave(f, QStringLiteral("29/02/2024"));
     EXPECT_EQ(QApplication::focusWidget(), elsewhere_);
