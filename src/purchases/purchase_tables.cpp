@@ -13,19 +13,27 @@ using namespace shell::company;
 PurchaseTables::PurchaseTables(CompanyData& company) : db_(company.database()) {
     // The purchases list chooses its index by the date it filters on.
     declareCompanyTable(TableZakupy, QStringLiteral("datawy"));
-    addSymbolLookup(TableZakupy, QStringLiteral("DaneKontrahenta"), QStringLiteral("KontrahentKod"),
-                    firmyLook_);
-    addBalanceFields(TableZakupy);
-    TableZakupy.setOnCalcFields(forRecords(computeBalance));
+    setUpPurchaseList(TableZakupy);
     for (Table* payments : {&TablePlSpecZ, &TablePlSpecDel}) {
         declareCompanyTable(*payments, QStringLiteral("kodf"));
-        payments->addCalculatedField(QStringLiteral("DisplayDokument"), FieldType::String, 30);
-        payments->setOnCalcFields(forRecords([this](Table& t) { computePayment(t); }));
+        setUpPaymentList(*payments);
     }
     declareCompanyTable(TableZakupyBis, QString());
     declareCompanyTable(TableZakupyLook, QString());
     for (Table* t : {&przelewyCalc_, &kasaBankCalc_})
         t->setIndexName(QStringLiteral("main"));
+}
+
+void PurchaseTables::setUpPurchaseList(Table& zakupy) {
+    addSymbolLookup(zakupy, QStringLiteral("DaneKontrahenta"), QStringLiteral("KontrahentKod"),
+                    firmyLook_);
+    addBalanceFields(zakupy);
+    zakupy.setOnCalcFields(forRecords(computeBalance));
+}
+
+void PurchaseTables::setUpPaymentList(Table& plspec) {
+    plspec.addCalculatedField(QStringLiteral("DisplayDokument"), FieldType::String, 30);
+    plspec.setOnCalcFields(forRecords([this](Table& t) { computePayment(t); }));
 }
 
 void PurchaseTables::open(TableOpening& opening) {

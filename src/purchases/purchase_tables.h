@@ -24,6 +24,12 @@ class PurchaseTables : public shell::company::TablePart {
     void open(shell::company::TableOpening& opening) override;
     QList<engine::Table*> tables() override;
 
+    // Gives a cursor on "zakupy" (on "plspec") what the purchases list (the payments of a
+    // purchase) shows beyond the stored fields: the supplier's symbol and the balance (the cash
+    // or bank entry, or transfer, that carried a payment). Before it opens.
+    void setUpPurchaseList(engine::Table& zakupy);
+    void setUpPaymentList(engine::Table& plspec);
+
     engine::Table TableZakupy{db_, QStringLiteral("zakupy")};
     engine::Table TablePlSpecZ{db_, QStringLiteral("plspec")};
     engine::Table TablePlSpecDel{db_, QStringLiteral("plspec")};

@@ -10,6 +10,7 @@
 
 #include "common/controls/pending_input.h"
 #include "shell/dialogs/enter_moves_on.h"
+#include "shell/registers/date_field.h"
 
 namespace shell::registers {
 
@@ -71,6 +72,8 @@ void RegisterEditor::finishForm(QWidget* first) {
 }
 
 bool RegisterEditor::takePendingInput() {
+    if (auto* date = qobject_cast<DateField*>(focusWidget()))
+        return date->validateAndLeave();
     return controls::acceptPendingInput(this);
 }
 

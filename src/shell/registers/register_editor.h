@@ -3,8 +3,9 @@
 // a change, a duplicate, a look and a delete. It owns what every editor repeats: the caption of
 // the mode, the buttons "&Zapisz" (or "&Usuń"), "&Następna" and "&Anuluj", the fields made
 // read-only for a look or a delete, Enter moving on from field to field, the text of the field
-// still being typed in taken before any save (also by the accelerator), the focus put on the
-// field a check named (on its tab page), and the record saved last.
+// still being typed in taken before any save (also by the accelerator; a date that does not
+// read stops it), the focus put on the field a check named (on its tab page), and the record
+// saved last.
 //
 // A register derives from it, builds its form with buttonRow() at the bottom, calls
 // finishForm() at the end of its constructor, and writes save() (and remove()) with its rules.
