@@ -6,6 +6,8 @@
 #include "catalogs/goods/goods_window.h"
 #include "catalogs/goods/groups_window.h"
 #include "catalogs/goods/rate_margin_windows.h"
+#include "purchases/purchase_options_dialog.h"
+#include "purchases/purchases_window.h"
 #include "sales/numbering/numbering_window.h"
 #include "shell/company/company_data.h"
 #include "shell/companydata/company_data_dialog.h"
@@ -84,15 +86,31 @@ void CompanyWindows::open() {
     main.setHandler(Command::ListGoods, [this] { bringUp(*goods_); });
     connect(goodsOptions_.get(), &catalogs::goods::TOpcjeTowaru::optionsChanged, goods_.get(),
             [this] { goods_->applyOptions(); });
+
+    purchaseOptions_ = std::make_unique<purchases::TOpcjeZakupu>(*program_.companyData(),
+                                                                 *program_.users(), &main);
+    main.setHandler(Command::PurchaseOptions, [this] {
+        purchaseOptions_->reload();
+        purchaseOptions_->exec();
+    });
+    purchases_ = std::make_unique<purchases::TZakupy>(*program_.companyData(), *program_.users(),
+                                                      *counterparties_);
+    main.setHandler(Command::ListPurchases, [this] { bringUp(*purchases_); });
+    main.setHandler(Command::NewPurchase, [this] { purchases_->newPurchase(); });
+    connect(purchaseOptions_.get(), &purchases::TOpcjeZakupu::optionsChanged, purchases_.get(),
+            [this](const purchases::PurchaseOptions& o) { purchases_->setOptions(o); });
 }
 
 void CompanyWindows::close() {
     shell::TMainFoRolvan& main = program_.mainWindow();
     for (Command c : {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
                       Command::CounterpartyOptions, Command::ListGroups, Command::ListMargins,
-                      Command::ListVatRates, Command::GoodsOptions, Command::ListGoods})
+                      Command::ListVatRates, Command::GoodsOptions, Command::ListGoods,
+                      Command::PurchaseOptions, Command::ListPurchases, Command::NewPurchase})
         main.setHandler(c, {});
     program_.setNumberingWindow({});
+    purchases_.reset();
+    purchaseOptions_.reset();
     goods_.reset();
     goodsOptions_.reset();
     vatRates_.reset();

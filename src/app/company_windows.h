@@ -25,6 +25,10 @@ class TStawkiVAT;
 class TOpcjeTowaru;
 class TTowary;
 }  // namespace catalogs::goods
+namespace purchases {
+class TOpcjeZakupu;
+class TZakupy;
+}  // namespace purchases
 
 class CompanyWindows : public QObject {
   public:
@@ -44,4 +48,6 @@ class CompanyWindows : public QObject {
     std::unique_ptr<catalogs::goods::TStawkiVAT> vatRates_;
     std::unique_ptr<catalogs::goods::TOpcjeTowaru> goodsOptions_;
     std::unique_ptr<catalogs::goods::TTowary> goods_;
+    std::unique_ptr<purchases::TOpcjeZakupu> purchaseOptions_;
+    std::unique_ptr<purchases::TZakupy> purchases_;
 };
