@@ -258,6 +258,8 @@ void Table::setIndexName(const QString& name) {
             throw Error(Error::Code::NoSuchIndex,
                         QStringLiteral("table %1 has no index %2").arg(tableName_, name));
         keyFields_.clear();
+        orderBySql_[0].clear();
+        orderBySql_[1].clear();
         if (ix >= 0)
             for (const QString& f : def_.indexes[ix].fields)
                 keyFields_.append(def_.fieldIndex(f));
@@ -402,8 +404,7 @@ void Table::viewConditions(Query& q, Seek seek, bool withFilter) const {
     auto leading = [&](qsizetype n, bool filterOnly) {
         QStringList cols;
         for (qsizetype i = 0; i < n; ++i)
-            cols << (filterOnly ? QStringLiteral("+") : QString()) +
-                        quoteIdent(def_.fields[keyFields_[i]].name);
+            cols << (filterOnly ? QStringLiteral("+") : QString()) + quotedNames_[keyFields_[i]];
         return sqlTuple(cols);
     };
     if (rangeStart_ && !rangeStart_->empty()) {
@@ -448,7 +449,7 @@ void Table::keyConditions(Query& q, const QVariantList& key, const char* op) con
                     QStringLiteral("key for %1 does not fit index %2").arg(tableName_, indexName_));
     QStringList cols;
     for (int i = 0; i < key.size(); ++i) {
-        cols << quoteIdent(def_.fields[keyFields_[i]].name);
+        cols << quotedNames_[keyFields_[i]];
         q.params.push_back(keyCell(keyFields_[i], key[i]));
     }
     q.conditions << sqlTuple(cols) + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') +
@@ -462,7 +463,7 @@ void Table::afterKeyCondition(Query& q, bool forward) const {
 void Table::afterKeyCondition(Query& q, bool forward, const Row& key, int64_t rid) const {
     QStringList cols;
     for (size_t i = 0; i < static_cast<size_t>(keyFields_.size()); ++i) {
-        cols << quoteIdent(def_.fields[keyFields_[static_cast<qsizetype>(i)]].name);
+        cols << quotedNames_[keyFields_[static_cast<qsizetype>(i)]];
         q.params.push_back(key[i]);
     }
     cols << QLatin1String(kRowIdColumn);
@@ -482,12 +483,17 @@ Table::Row Table::currentKey() const {
 }
 
 QString Table::orderBy(bool forward) const {
-    QStringList cols;
-    const QString dir = forward ? QString() : QStringLiteral(" DESC");
-    for (int f : keyFields_)
-        cols << quoteIdent(def_.fields[f].name) + dir;
-    cols << QLatin1String(kRowIdColumn) + dir;
-    return cols.join(QStringLiteral(", "));
+    // Every read of the table orders by its index: the text is made once per index and direction.
+    QString& sql = orderBySql_[forward ? 0 : 1];
+    if (sql.isEmpty()) {
+        QStringList cols;
+        const QString dir = forward ? QString() : QStringLiteral(" DESC");
+        for (int f : keyFields_)
+            cols << quotedNames_[f] + dir;
+        cols << QLatin1String(kRowIdColumn) + dir;
+        sql = cols.join(QStringLiteral(", "));
+    }
+    return sql;
 }
 
 QString Table::selectList() const {
@@ -495,20 +501,20 @@ QString Table::selectList() const {
 }
 
 void Table::buildWriteSql() {
-    QStringList all{QLatin1String(kRowIdColumn)}, cols, sets, marks{QStringLiteral("?")};
+    QStringList all{QLatin1String(kRowIdColumn)}, marks{QStringLiteral("?")};
+    quotedNames_.clear();
     for (const auto& f : def_.fields) {
-        all << quoteIdent(f.name);
-        cols << quoteIdent(f.name);
+        quotedNames_.push_back(quoteIdent(f.name));
+        all << quotedNames_.back();
         marks << QStringLiteral("?");
-        if (f.type != FieldType::AutoInc)
-            sets << quoteIdent(f.name) + QStringLiteral(" = ?");
     }
     selectSql_ = all.join(QStringLiteral(", "));
     insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoteIdent(def_.name), selectSql_, marks.join(QStringLiteral(", ")));
-    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                     .arg(quoteIdent(def_.name), sets.join(QStringLiteral(", ")),
-                          QLatin1String(kRowIdColumn));
+    updateSql_ = QStringLiteral("UPDATE %1 SET ").arg(quoteIdent(def_.name));
+    selectFromSql_ = QStringLiteral("SELECT %1 FROM %2").arg(selectSql_, quoteIdent(def_.name));
+    orderBySql_[0].clear();
+    orderBySql_[1].clear();
 }
 
 Statement& Table::prepared(const QString& sql) const {
@@ -517,7 +523,7 @@ Statement& Table::prepared(const QString& sql) const {
 
 std::vector<Table::Fetched> Table::fetch(const Query& q, bool forward, int limit,
                                          int offset) const {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteIdent(def_.name));
+    QString sql = selectFromSql_;
     if (!q.conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + orderBy(forward) + QStringLiteral(" LIMIT ? OFFSET ?");
@@ -980,11 +986,25 @@ void Table::writeRow() {
             row_[i] = emptyCell(def_.fields[i].type);
 
     if (state_ == State::Edit) {
-        Statement& st = prepared(updateSql_);
+        // Only the fields that changed since the edit began are written, so that the indexes
+        // over the others are left alone: most edits change a figure or two of a record.
+        std::vector<size_t> changed;
+        QString sets;
+        for (size_t i = 0; i < row_.size(); ++i) {
+            if (static_cast<int>(i) == autoIncField_ || row_[i] == savedRow_[i])
+                continue;
+            if (!changed.empty())
+                sets += QStringLiteral(", ");
+            sets += quotedNames_[i] + QStringLiteral(" = ?");
+            changed.push_back(i);
+        }
+        if (changed.empty())
+            return;
+        Statement& st = prepared(updateSql_ + sets + QStringLiteral(" WHERE ") +
+                                 QLatin1String(kRowIdColumn) + QStringLiteral(" = ?"));
         int pos = 1;
-        for (size_t i = 0; i < row_.size(); ++i)
-            if (static_cast<int>(i) != autoIncField_)
-                bindCell(st.get(), pos++, row_[i]);
+        for (size_t i : changed)
+            bindCell(st.get(), pos++, row_[i]);
         st.bindInt(pos, rid_);
         st.step();
         st.reset();

@@ -314,7 +314,11 @@ class Table {
     QHash<QString, int> fieldIndexByExactName_;  // names as declared: the usual spelling
     std::vector<bool> indexed_;                  // per stored field: part of some index
     int autoIncField_ = -1;
-    QString selectSql_, insertSql_, updateSql_;  // built once per open
+    QString selectSql_, insertSql_;     // built once per open
+    QString updateSql_;                 // "UPDATE table SET ", before the fields that changed
+    QString selectFromSql_;             // "SELECT every field FROM table"
+    mutable QString orderBySql_[2];     // the index's order, forward and backward; made on use
+    std::vector<QString> quotedNames_;  // the fields' names as SQL quotes them
 
     QString indexName_;
     QList<int> keyFields_;
