@@ -1,5 +1,7 @@
 #include "engine/table.h"
 
+#include <cstring>
+
 #include "engine/cell_binding.h"
 #include "engine/database.h"
 #include "engine/datetime.h"
@@ -154,12 +156,12 @@ void Table::open() {
                             .arg(tableName_, want.name));
     }
     fieldIndexByName_.clear();
-    fieldIndexByExactName_.clear();
+    exactNames_.clear();
     indexed_.assign(def_.fields.size(), false);
     autoIncField_ = -1;
     for (int i = 0; i < def_.fields.size(); ++i) {
         fieldIndexByName_.insert(def_.fields[i].name.toLower(), i);
-        fieldIndexByExactName_.insert(def_.fields[i].name, i);
+        exactNames_.push_back(def_.fields[i].name);
         indexed_[i] = isIndexedField(def_, def_.fields[i].name);
         if (def_.fields[i].type == FieldType::AutoInc)
             autoIncField_ = i;
@@ -168,7 +170,7 @@ void Table::open() {
     for (size_t c = 0; c < calcDefs_.size(); ++c) {
         CalcDef& cd = calcDefs_[c];
         fieldIndexByName_.insert(cd.def.name.toLower(), static_cast<int>(def_.fields.size() + c));
-        fieldIndexByExactName_.insert(cd.def.name, static_cast<int>(def_.fields.size() + c));
+        exactNames_.push_back(cd.def.name);
         if (cd.lookup) {
             const QStringList keys = cd.def.description.split(QLatin1Char(';'));
             cd.keyFields.clear();
@@ -221,9 +223,11 @@ void Table::requireBrowse() const {
 
 int Table::fieldPos(const QString& name) const {
     if (!fieldIndexByName_.isEmpty()) {
-        const auto exact = fieldIndexByExactName_.constFind(name);
-        if (exact != fieldIndexByExactName_.constEnd())
-            return *exact;
+        // Names come as declared nearly always; comparing them one by one, which mostly stops at
+        // the length, is quicker than hashing the name on every access of a field.
+        for (size_t i = 0; i < exactNames_.size(); ++i)
+            if (exactNames_[i] == name)
+                return static_cast<int>(i);
         return fieldIndexByName_.value(name.toLower(), -1);
     }
     const int i = def_.fieldIndex(name);
@@ -258,8 +262,7 @@ void Table::setIndexName(const QString& name) {
             throw Error(Error::Code::NoSuchIndex,
                         QStringLiteral("table %1 has no index %2").arg(tableName_, name));
         keyFields_.clear();
-        orderBySql_[0].clear();
-        orderBySql_[1].clear();
+        forgetIndexSql();
         if (ix >= 0)
             for (const QString& f : def_.indexes[ix].fields)
                 keyFields_.append(def_.fieldIndex(f));
@@ -447,13 +450,22 @@ void Table::keyConditions(Query& q, const QVariantList& key, const char* op) con
     if (key.isEmpty() || key.size() > keyFields_.size())
         throw Error(Error::Code::NoSuchField,
                     QStringLiteral("key for %1 does not fit index %2").arg(tableName_, indexName_));
-    QStringList cols;
-    for (int i = 0; i < key.size(); ++i) {
-        cols << quotedNames_[keyFields_[i]];
+    for (int i = 0; i < key.size(); ++i)
         q.params.push_back(keyCell(keyFields_[i], key[i]));
+    // Looking records up by key is most of what a save does: each condition's text is made
+    // once per index.
+    std::vector<QString>& made = std::strcmp(op, "=") == 0 ? keyEqualSql_ : keyFromSql_;
+    if (made.size() <= static_cast<size_t>(key.size()))
+        made.resize(static_cast<size_t>(key.size()) + 1);
+    QString& sql = made[static_cast<size_t>(key.size())];
+    if (sql.isEmpty()) {
+        QStringList cols;
+        for (int i = 0; i < key.size(); ++i)
+            cols << quotedNames_[keyFields_[i]];
+        sql = sqlTuple(cols) + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') +
+              sqlPlaceholders(key.size());
     }
-    q.conditions << sqlTuple(cols) + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') +
-                        sqlPlaceholders(key.size());
+    q.conditions << sql;
 }
 
 void Table::afterKeyCondition(Query& q, bool forward) const {
@@ -480,6 +492,13 @@ Table::Row Table::currentKey() const {
         key.push_back(engine::isNull(v) ? emptyCell(def_.fields[f].type) : v);
     }
     return key;
+}
+
+void Table::forgetIndexSql() {
+    orderBySql_[0].clear();
+    orderBySql_[1].clear();
+    keyEqualSql_.clear();
+    keyFromSql_.clear();
 }
 
 QString Table::orderBy(bool forward) const {
@@ -513,8 +532,7 @@ void Table::buildWriteSql() {
                      .arg(quoteIdent(def_.name), selectSql_, marks.join(QStringLiteral(", ")));
     updateSql_ = QStringLiteral("UPDATE %1 SET ").arg(quoteIdent(def_.name));
     selectFromSql_ = QStringLiteral("SELECT %1 FROM %2").arg(selectSql_, quoteIdent(def_.name));
-    orderBySql_[0].clear();
-    orderBySql_[1].clear();
+    forgetIndexSql();
 }
 
 Statement& Table::prepared(const QString& sql) const {

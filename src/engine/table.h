@@ -278,6 +278,8 @@ class Table {
     // its parameters are added to `select`.
     QString scanExpression(Query& select) const;
     QString orderBy(bool forward) const;
+    // The texts made for the current index are made again for another one.
+    void forgetIndexSql();
     std::vector<Fetched> fetch(const Query& q, bool forward, int limit, int offset = 0) const;
     std::optional<Fetched> fetchByRid(int64_t rid, bool withinView) const;
     QString selectList() const;
@@ -310,14 +312,16 @@ class Table {
     int lockId_ = 0;
     QList<FieldDef> declared_;
     bool exclusive_ = false;
-    QHash<QString, int> fieldIndexByName_;       // lower-case names
-    QHash<QString, int> fieldIndexByExactName_;  // names as declared: the usual spelling
-    std::vector<bool> indexed_;                  // per stored field: part of some index
+    QHash<QString, int> fieldIndexByName_;  // lower-case names
+    std::vector<QString> exactNames_;       // names as declared, by position: the usual spelling
+    std::vector<bool> indexed_;             // per stored field: part of some index
     int autoIncField_ = -1;
-    QString selectSql_, insertSql_;     // built once per open
-    QString updateSql_;                 // "UPDATE table SET ", before the fields that changed
-    QString selectFromSql_;             // "SELECT every field FROM table"
-    mutable QString orderBySql_[2];     // the index's order, forward and backward; made on use
+    QString selectSql_, insertSql_;  // built once per open
+    QString updateSql_;              // "UPDATE table SET ", before the fields that changed
+    QString selectFromSql_;          // "SELECT every field FROM table"
+    mutable QString orderBySql_[2];  // the index's order, forward and backward; made on use
+    // The conditions "key = ?" and "key >= ?" over the index's first n fields, by n; made on use.
+    mutable std::vector<QString> keyEqualSql_, keyFromSql_;
     std::vector<QString> quotedNames_;  // the fields' names as SQL quotes them
 
     QString indexName_;
