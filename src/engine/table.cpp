@@ -224,8 +224,9 @@ void Table::requireBrowse() const {
 int Table::fieldPos(const QString& name) const {
     if (!fieldIndexByName_.isEmpty()) {
         // Names come as declared nearly always; comparing them one by one, which mostly stops at
-        // the length, is quicker than hashing the name on every access of a field.
-        for (size_t i = 0; i < exactNames_.size(); ++i)
+        // the length, is quicker than hashing the name on every access of a field. From the
+        // last, since a calculated field may stand in for a stored one of the same name.
+        for (size_t i = exactNames_.size(); i-- > 0;)
             if (exactNames_[i] == name)
                 return static_cast<int>(i);
         return fieldIndexByName_.value(name.toLower(), -1);
