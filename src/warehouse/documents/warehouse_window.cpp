@@ -222,7 +222,7 @@ void TMagazynowe::showEvent(QShowEvent* event) {
 
 bool TMagazynowe::mayOpen(EditorMode mode) {
     // Sales documents make their own documents; the buttons say so by staying disabled.
-    if (mode == EditorMode::New && newKindOnTab(tab()).isEmpty())
+    if (mode == EditorMode::New && newKind().isEmpty())
         return false;
     if (mode == EditorMode::Duplicate && !currentIsWarehouseKind())
         return false;
@@ -246,10 +246,18 @@ TMagazynowe::EditorResult TMagazynowe::showEditor(EditorMode mode) {
                            this);
     const bool done = editor.exec() == QDialog::Accepted;
     totals_->reset();
-    if (done && receipt && (mode == EditorMode::New || mode == EditorMode::Duplicate) &&
-        purchasesChanged_)
-        purchasesChanged_();
     return {done, editor.saved()};
+}
+
+QString TMagazynowe::newKind() const {
+    return requestedKind_.isEmpty() ? newKindOnTab(tab()) : requestedKind_;
+}
+
+bool TMagazynowe::newDocument(const QString& kind) {
+    requestedKind_ = kind;
+    const bool saved = openEditor(EditorMode::New);
+    requestedKind_.clear();
+    return saved;
 }
 
 bool TMagazynowe::showDocument(qint64 kod) {

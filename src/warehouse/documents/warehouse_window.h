@@ -40,6 +40,9 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     // A company was opened: the first tab, from "Początku" to "Dziś", every counterparty, on
     // the newest document.
     void reinitialise();
+    // The main window's items of a kind ("WZ", "PZ", "PW", "RW"): a new document of that kind,
+    // whatever the tab; true when it was saved.
+    bool newDocument(const QString& kind);
     // Shows the register on document `kod` with the filters reset (the first tab, from the
     // beginning to today or the document's date when later, every counterparty); false,
     // showing nothing, when there is no such document.
@@ -51,10 +54,6 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     using DocumentFinder = std::function<bool(qint64 kod)>;
     void setPurchaseFinder(DocumentFinder finder) { findPurchase_ = std::move(finder); }
     void setSalesDocumentFinder(DocumentFinder finder) { findSalesDocument_ = std::move(finder); }
-    // Runs after a new or duplicated PZ was saved: its purchase is new in the purchase register.
-    void setPurchasesChanged(std::function<void()> changed) {
-        purchasesChanged_ = std::move(changed);
-    }
 
     WarehouseTab tab() const;
     void setTab(WarehouseTab tab);
@@ -87,6 +86,8 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     void applyFilter();
     void showDetails(Details details);
     void showLines();
+    // The kind a new document gets now.
+    QString newKind() const;
     // The current document is one this register makes (not one a sales document wrote).
     bool currentIsWarehouseKind() const;
     QToolButton* toolButton(const char* name, const QString& hint, bool enabled = true);
@@ -96,8 +97,8 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     shell::choosers::GoodsChooser& goods_;
     DocumentFinder findPurchase_;
     DocumentFinder findSalesDocument_;
-    std::function<void()> purchasesChanged_;
     Details details_ = Details::Lines;
+    QString requestedKind_;  // the kind of a new document asked for from outside
 
     QTabBar* Tab_;
     shell::registers::DateRangeBar* range_;
