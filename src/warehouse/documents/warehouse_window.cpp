@@ -238,12 +238,11 @@ bool TMagazynowe::currentIsWarehouseKind() const {
 
 TMagazynowe::EditorResult TMagazynowe::showEditor(EditorMode mode) {
     engine::Table* current = mode == EditorMode::New ? nullptr : &browse();
-    const bool receipt =
-        mode == EditorMode::New
-            ? newKindOnTab(tab()) == u"PZ"
-            : browse().fieldByName(QStringLiteral("RodzajDok")).asString() == u"PZ";
-    TNowyMagazynowy editor(company_, counterparties_, goods_, mode, newKindOnTab(tab()), current,
-                           this);
+    // The kind of a new document; an existing one keeps its own.
+    const QString kind = mode == EditorMode::New
+                             ? newKind()
+                             : browse().fieldByName(QStringLiteral("RodzajDok")).asString();
+    TNowyMagazynowy editor(company_, counterparties_, goods_, mode, kind, current, this);
     const bool done = editor.exec() == QDialog::Accepted;
     totals_->reset();
     return {done, editor.saved()};

@@ -29,6 +29,8 @@ class TotalsPanel;
 
 namespace warehouse {
 
+using shell::registers::EditorMode;
+
 class TMagazynowe : public shell::registers::RegisterWindow {
     Q_OBJECT
   public:
