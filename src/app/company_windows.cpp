@@ -103,6 +103,7 @@ void CompanyWindows::open() {
 
     warehouse_ = std::make_unique<warehouse::TMagazynowe>(
         *program_.companyData(), *program_.users(), *counterparties_, *goods_);
+    warehouse_->setIssuerName([this] { return program_.users()->currentUserName(); });
     main.setHandler(Command::ListWarehouse, [this] { bringUp(*warehouse_); });
     const std::pair<Command, const char*> newDocuments[] = {{Command::NewWZ, "WZ"},
                                                             {Command::NewPZ, "PZ"},

@@ -243,6 +243,8 @@ TMagazynowe::EditorResult TMagazynowe::showEditor(EditorMode mode) {
                              ? newKind()
                              : browse().fieldByName(QStringLiteral("RodzajDok")).asString();
     TNowyMagazynowy editor(company_, counterparties_, goods_, mode, kind, current, this);
+    if (issuerName_)
+        editor.setIssuer(issuerName_());
     const bool done = editor.exec() == QDialog::Accepted;
     totals_->reset();
     return {done, editor.saved()};

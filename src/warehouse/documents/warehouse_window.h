@@ -54,6 +54,9 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     // purchase of a PZ by its `zakupy.Kod`, the sales document of a WZ or F by its
     // `faktury.Kod`. Each says whether it found the document.
     using DocumentFinder = std::function<bool(qint64 kod)>;
+    // The name of the user at work, written on new documents as who issued them; asked each
+    // time, since another user may log in while the register stays open.
+    void setIssuerName(std::function<QString()> name) { issuerName_ = std::move(name); }
     void setPurchaseFinder(DocumentFinder finder) { findPurchase_ = std::move(finder); }
     void setSalesDocumentFinder(DocumentFinder finder) { findSalesDocument_ = std::move(finder); }
 
@@ -99,6 +102,7 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     shell::choosers::GoodsChooser& goods_;
     DocumentFinder findPurchase_;
     DocumentFinder findSalesDocument_;
+    std::function<QString()> issuerName_;
     Details details_ = Details::Lines;
     QString requestedKind_;  // the kind of a new document asked for from outside
 

@@ -12,9 +12,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "catalogs/goods/goods_tables.h"
 #include "common/clock.h"
 #include "common/formats.h"
 #include "engine/table.h"
+#include "purchases/purchase_tables.h"
 #include "shell/choosers/goods_chooser.h"
 #include "shell/dialogs/modal_driver.h"
 #include "shell/registers/counterparty_filter.h"
@@ -23,6 +25,7 @@
 #include "shell/registers/fake_chooser.h"
 #include "shell/registers/totals_panel.h"
 #include "support/session_fixture.h"
+#include "warehouse/documents/warehouse_document.h"
 #include "warehouse/warehouse_tables.h"
 
 namespace {
@@ -37,7 +40,9 @@ class NoGoods : public shell::choosers::GoodsChooser {
     qint64 findGoodsByBarcode(const QString&) override { return 0; }
 };
 
-class WarehouseWindowTest : public sessiontest::CompanySessionTest<WarehouseTables> {
+class WarehouseWindowTest
+    : public sessiontest::CompanySessionTest<catalogs::goods::GoodsTables, WarehouseTables,
+                                             purchases::PurchaseTables> {
   protected:
     void SetUp() override {
         CompanySessionTest::SetUp();
@@ -264,6 +269,35 @@ TEST_F(WarehouseWindowTest, ADocumentIsShownWithTheFiltersReset) {
     EXPECT_EQ(current(*w), "PZ 1/2026");
     EXPECT_FALSE(w->showDocument(9999));
     EXPECT_EQ(current(*w), "PZ 1/2026");
+}
+
+TEST_F(WarehouseWindowTest, TheEditorOpensAsTheDocumentAllows) {
+    addUser();
+    sampleDocuments();
+    auto w = window();
+    QStringList titles;
+    auto closeNext = [&] {
+        shell::testing::onNextModal([&](QWidget* editor) {
+            titles << editor->windowTitle();
+            static_cast<QDialog*>(editor)->reject();
+        });
+    };
+
+    // An approved document is not deleted: nothing opens.
+    w->button("DeleteB")->click();
+    EXPECT_EQ(messages_.texts(), QStringList{kApprovedDeleteMessage});
+    // A sales document's issue is only looked at.
+    ASSERT_TRUE(w->showDocument(f_));
+    closeNext();
+    w->button("EditB")->click();
+    EXPECT_EQ(messages_.texts().last(), kSalesDocumentEditMessage);
+    // The main window's items make their kind whatever the tab.
+    w->setTab(WarehouseTab::SalesWithoutWZ);
+    closeNext();
+    EXPECT_FALSE(w->newDocument(QStringLiteral("PW")));
+    EXPECT_EQ(titles,
+              (QStringList{"Podgląd Faktura FV 3/2026", "Nowy dokument PW - przychód wewnętrzny"}));
+    EXPECT_EQ(shown(*w), QStringList{"F FV 3/2026"}) << "the tab stays as it was";
 }
 
 TEST_F(WarehouseWindowTest, NewDocumentsNeedTheirRight) {
