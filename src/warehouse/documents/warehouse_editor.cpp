@@ -343,7 +343,7 @@ QWidget* TNowyMagazynowy::buildDocumentFields() {
         RadioBrutto = qobject_cast<QRadioButton*>(vatMode_->button(1));
         column->addLayout(form);
         column->addWidget(vat);
-        connect(Rabat, &controls::TNumInp::exited, this, &TNowyMagazynowy::discountLeft);
+        connect(Rabat, &controls::TNumInp::valueChanged, this, &TNowyMagazynowy::discountLeft);
         connect(PoziomCen, &QComboBox::activated, this, &TNowyMagazynowy::markChanged);
         connect(vatMode_, &QButtonGroup::idClicked, this, &TNowyMagazynowy::modeSwitched);
     } else if (kind_ == u"PZ") {

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_tables.h"
 #include "common/controls/beep.h"
+#include "common/controls/numeric_input.h"
 #include "common/formats.h"
 #include "purchases/verification_dialog.h"
 #include "sales/lines/line_editor.h"
@@ -299,6 +301,55 @@ TEST_F(WarehouseEditorTest, AServiceIsRefusedOnReceiptsAndAskedAboutOnIssues) {
     rw->cancelButton()->click();
     EXPECT_TRUE(rw->isVisible());
     EXPECT_EQ(messages_.last(), "Zrezygnować z tworzenia nowego dokumentu?");
+}
+
+TEST_F(WarehouseEditorTest, AWzSwitchesItsPricesAndTakesANewDiscountIntoItsLines) {
+    auto e = editor(EditorMode::New, "WZ");
+    quickEntry(*e, "T1");
+    quickEntry(*e, "3");
+    EXPECT_EQ(e->cellText(0, 7), "10,00");
+    EXPECT_EQ(e->cellText(0, 9), "30,00");
+    auto* gross = child<QRadioButton>(e.get(), "RadioBrutto");
+    gross->click();
+    EXPECT_EQ(e->grid()->horizontalHeaderItem(7)->text(), "Cena brutto");
+    EXPECT_EQ(e->cellText(0, 7), "12,30");
+    EXPECT_EQ(e->cellText(0, 9), "36,90");
+    child<QRadioButton>(e.get(), "RadioNetto")->click();
+    EXPECT_EQ(e->cellText(0, 7), "10,00");
+    EXPECT_EQ(e->cellText(0, 9), "30,00");
+
+    // A discount typed for the document is offered to the lines.
+    auto* rabat = child<controls::TNumInp>(e.get(), "Rabat");
+    rabat->setFocus();
+    QTest::keyClicks(rabat, "10");
+    messages_.answers = {shell::Answer::Ok};
+    ASSERT_TRUE(rabat->validateAndLeave());
+    EXPECT_EQ(messages_.last(), "Uwzględnić nowy rabat w pozycjach?");
+    EXPECT_EQ(e->cellText(0, 6), "10,00");
+    EXPECT_EQ(e->cellText(0, 7), "9,00");
+}
+
+TEST_F(WarehouseEditorTest, ADuplicateIsANewDocumentOfToday) {
+    WarehouseDraft d = draft("RW", {line(1, goods1_, "2")});
+    d.header.dataWyst = QDate(2024, 3, 1);
+    d.header.opis = "Na potrzeby biura";
+    d.approve = false;
+    const qint64 kod =
+        WarehouseDocumentRules(*company_).save(d, EditorMode::New, {}, "Nowy").record.kod;
+    auto cursor = cursorOn(kod);
+    auto e = editor(EditorMode::Duplicate, "", cursor.get());
+    EXPECT_EQ(e->windowTitle(), "Nowy dokument RW - rozchód wewnętrzny");
+    EXPECT_EQ(child<QLineEdit>(e.get(), "Numer")->text(), "nr 2/2024");
+    EXPECT_EQ(child<QLineEdit>(e.get(), "DataWyst")->text(), "20/03/2024");
+    EXPECT_EQ(child<QLineEdit>(e.get(), "Opis")->text(), "Na potrzeby biura");
+    EXPECT_TRUE(child<QCheckBox>(e.get(), "Zatwierdz")->isChecked());
+    child<QCheckBox>(e.get(), "Zatwierdz")->setChecked(false);
+    e->ZapiszClick();
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_NE(e->savedKod(), kod);
+    EXPECT_EQ(recordsOf("magazynowe").size(), 2);
+    EXPECT_EQ(recordsOf("magspec", "main", {kod}).size(), 1) << "the original keeps its line";
+    EXPECT_EQ(recordsOf("magspec", "main", {e->savedKod()}).size(), 1);
 }
 
 }  // namespace
