@@ -84,19 +84,6 @@ enum Column {
     kColumns
 };
 
-DateField* dateField(QWidget* parent, const char* name) {
-    auto* f = new DateField(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
-}
-
-QHBoxLayout* dateRow(DateField* field, QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(field);
-    row->addWidget(shell::registers::calendarButton(field, parent));
-    return row;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -326,8 +313,9 @@ QWidget* TNowyMagazynowy::buildDocumentFields() {
     auto* numerLabel = new QLabel(QStringLiteral("&Numer"), box);
     numerLabel->setBuddy(Numer);
     form->addRow(numerLabel, Numer);
-    DataWyst = dateField(box, "DataWyst");
-    form->addRow(QStringLiteral("Data wystawienia"), dateRow(DataWyst, box));
+    DataWyst = shell::registers::namedDateField(box, "DataWyst");
+    form->addRow(QStringLiteral("Data wystawienia"),
+                 shell::registers::dateWithCalendar(DataWyst, box));
     connect(Numer, &QLineEdit::textEdited, this, &TNowyMagazynowy::markChanged);
     connect(DataWyst, &QLineEdit::textEdited, this, &TNowyMagazynowy::markChanged);
 
@@ -355,7 +343,7 @@ QWidget* TNowyMagazynowy::buildDocumentFields() {
         RadioBrutto = qobject_cast<QRadioButton*>(vatMode_->button(1));
         column->addLayout(form);
         column->addWidget(vat);
-        connect(Rabat, &controls::TNumInp::exited, this, &TNowyMagazynowy::discountLeft);
+        connect(Rabat, &controls::TNumInp::valueChanged, this, &TNowyMagazynowy::discountLeft);
         connect(PoziomCen, &QComboBox::activated, this, &TNowyMagazynowy::markChanged);
         connect(vatMode_, &QButtonGroup::idClicked, this, &TNowyMagazynowy::modeSwitched);
     } else if (kind_ == u"PZ") {
@@ -380,16 +368,18 @@ QGroupBox* TNowyMagazynowy::buildPurchaseGroup() {
     auto* form = new QFormLayout;
     NumerZakupu = shell::registers::textField(group, "NumerZakupu", 30);
     form->addRow(QStringLiteral("Na podst. dokumentu zakupu nr"), NumerZakupu);
-    DataZakupu = dateField(group, "DataZakupu");
-    form->addRow(QStringLiteral("Wystawionego"), dateRow(DataZakupu, group));
-    DataWplywu = dateField(group, "DataWplywu");
-    form->addRow(QStringLiteral("Z datą wpływu"), dateRow(DataWplywu, group));
+    DataZakupu = shell::registers::namedDateField(group, "DataZakupu");
+    form->addRow(QStringLiteral("Wystawionego"),
+                 shell::registers::dateWithCalendar(DataZakupu, group));
+    DataWplywu = shell::registers::namedDateField(group, "DataWplywu");
+    form->addRow(QStringLiteral("Z datą wpływu"),
+                 shell::registers::dateWithCalendar(DataWplywu, group));
     FormaPlat = new QComboBox(group);
     FormaPlat->setObjectName(QStringLiteral("FormaPlat"));
     FormaPlat->addItems(purchases::paymentForms().mid(0, purchases::kProposedForms));
     form->addRow(QStringLiteral("Forma płatności"), FormaPlat);
-    DataPlat = dateField(group, "DataPlat");
-    form->addRow(QStringLiteral("Płatne do"), dateRow(DataPlat, group));
+    DataPlat = shell::registers::namedDateField(group, "DataPlat");
+    form->addRow(QStringLiteral("Płatne do"), shell::registers::dateWithCalendar(DataPlat, group));
     rows->addLayout(form);
     auto* types = new QWidget(group);
     auto* typeRows = new QHBoxLayout(types);

@@ -20,10 +20,10 @@ engine::Table& openOn(engine::Table& t, const char* index) {
 
 }  // namespace
 
-qint64 privateGoodsVersion(engine::Table& towary, const sales::DocumentLine& line) {
+qint64 privateGoodsVersion(engine::Table& towary, const sales::DocumentLine& line, bool own) {
     towary.setIndexName(QStringLiteral("mainkod"));
     const bool found = towary.findKey({line.goodsKod});
-    if (found && towary.fieldByName(QStringLiteral("Private")).asBoolean()) {
+    if (own && found && towary.fieldByName(QStringLiteral("Private")).asBoolean()) {
         towary.edit();
     } else {
         // Taken from the version the line was priced from (or, when that has gone, from what
@@ -61,7 +61,7 @@ void writeLines(shell::company::CompanyData& company, const LineTarget& target,
     for (const sales::DocumentLine& line : lines) {
         ++lp;
         const qint64 goodsKod =
-            line.nameChanged ? privateGoodsVersion(towary, line) : line.goodsKod;
+            line.nameChanged ? privateGoodsVersion(towary, line, target.ownLines) : line.goodsKod;
         magspec.append();
         magspec.fieldByName(QStringLiteral("Kod")).setInteger(target.documentKod);
         magspec.fieldByName(QStringLiteral("Lp")).setInteger(lp);

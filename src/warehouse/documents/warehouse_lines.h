@@ -25,6 +25,9 @@ struct LineTarget {
     QDate dataWyst;
     qint64 counterpartyKod = 0;  // the version of the counterparty, for the document index
     sales::PriceMode mode = sales::PriceMode::Net;
+    // The lines are the stored document's own, so a private version they refer to is theirs to
+    // rename; a new document (a duplicate, say) makes private versions of its own.
+    bool ownLines = false;
 };
 
 // Writes `lines` as lines 1, 2, ... of the document inside the caller's transaction. A line
@@ -32,10 +35,10 @@ struct LineTarget {
 void writeLines(shell::company::CompanyData& company, const LineTarget& target,
                 const QList<sales::DocumentLine>& lines);
 
-// The version a renamed line refers to: its own private version renamed, or a new private
-// version of the goods it was taken from (`towary` is an open cursor, on any index). Returns
-// that version's Kod.
-qint64 privateGoodsVersion(engine::Table& towary, const sales::DocumentLine& line);
+// The version a renamed line refers to: its own private version renamed (when `own`), or a new
+// private version of the goods it was taken from (`towary` is an open cursor, on any index).
+// Returns that version's Kod.
+qint64 privateGoodsVersion(engine::Table& towary, const sales::DocumentLine& line, bool own);
 
 // The lines of the stored document `kod` in `Lp` order, priced in `mode`: the goods data of
 // the version each line was written with, its rate, quantity, discount and prices as stored.

@@ -225,7 +225,8 @@ WarehouseSaveResult WarehouseDocumentRules::save(const WarehouseDraft& entered, 
         if (!wasApproved || !draft.approve) {
             if (editing)
                 removeLinesAndIndex(company_, kod, kind);
-            writeLines(company_, {kod, kind, h.dataWyst, h.kontrahentKod, draft.mode}, draft.lines);
+            writeLines(company_, {kod, kind, h.dataWyst, h.kontrahentKod, draft.mode, editing},
+                       draft.lines);
         }
         if (draft.approve && !wasApproved) {
             const StockUpdateResult applied = stock.applyStockUpdate(kod, direction);

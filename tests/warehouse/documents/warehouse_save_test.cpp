@@ -106,6 +106,23 @@ TEST_F(WarehouseSaveTest, ANewPzTakesItsNumberWritesItsLinesAndReceivesTheGoods)
     EXPECT_EQ(recordsOf("zakupy").size(), 0);
 }
 
+TEST_F(WarehouseSaveTest, TheNumberShownIsTheNumberTakenUnlessTheUserTypedOne) {
+    // Another user took numbers while this document was open.
+    WarehouseDraft proposed = draft("PW", {line(1, goods1_, "1")});
+    setCounter("PW", 5);
+    ASSERT_TRUE(saveNew(proposed).record.saved);
+    WarehouseDraft typed = draft("PW", {line(1, goods1_, "1")});
+    typed.header.numer = "PW własny";
+    ASSERT_TRUE(saveNew(typed).record.saved);
+    const QList<QVariantMap> saved = recordsOf("magazynowe");
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].value("Numer").toString(), "nr 5/2024");
+    EXPECT_EQ(saved[0].value("NumerKolejny").toLongLong(), 5);
+    EXPECT_EQ(saved[1].value("Numer").toString(), "PW własny");
+    EXPECT_EQ(saved[1].value("NumerKolejny").toLongLong(), 6);
+    EXPECT_EQ(counter("PW"), 7);
+}
+
 TEST_F(WarehouseSaveTest, EveryRefusalLeavesTheDatabaseAsItWas) {
     const qint64 pz = receipt("5", true, true);
     // Something of the receipt was issued, so it can no longer be withdrawn.
@@ -306,6 +323,15 @@ TEST_F(WarehouseSaveTest, ARenamedLineGetsAGoodsVersionOfItsOwn) {
     const QList<QVariantMap> again = versionsOf("towary", 1, {"Nazwa"});
     ASSERT_EQ(again.size(), 2);
     EXPECT_EQ(again[1].value("Nazwa").toString(), "Towar 1 niebieski");
+
+    // A copy of the document gets a version of its own, which leaves the first one's alone.
+    WarehouseDraft copy = loaded(r.record.kod);
+    copy.lines[0].name = "Towar 1 zielony";
+    ASSERT_TRUE(saveNew(copy).record.saved);
+    const QList<QVariantMap> copied = versionsOf("towary", 1, {"Nazwa"});
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_EQ(copied[1].value("Nazwa").toString(), "Towar 1 niebieski");
+    EXPECT_EQ(copied[2].value("Nazwa").toString(), "Towar 1 zielony");
 }
 
 TEST_F(WarehouseSaveTest, AnErrorHalfWayRollsEverythingBack) {
