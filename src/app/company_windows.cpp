@@ -14,6 +14,7 @@
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/program.h"
 #include "shell/users/user_session.h"
+#include "warehouse/documents/warehouse_window.h"
 
 using Command = shell::TMainFoRolvan::Command;
 
@@ -99,16 +100,39 @@ void CompanyWindows::open() {
     main.setHandler(Command::NewPurchase, [this] { purchases_->newPurchase(); });
     connect(purchaseOptions_.get(), &purchases::TOpcjeZakupu::optionsChanged, purchases_.get(),
             [this](const purchases::PurchaseOptions& o) { purchases_->setOptions(o); });
+
+    warehouse_ = std::make_unique<warehouse::TMagazynowe>(
+        *program_.companyData(), *program_.users(), *counterparties_, *goods_);
+    warehouse_->setIssuerName([this] { return program_.users()->currentUserName(); });
+    main.setHandler(Command::ListWarehouse, [this] { bringUp(*warehouse_); });
+    const std::pair<Command, const char*> newDocuments[] = {{Command::NewWZ, "WZ"},
+                                                            {Command::NewPZ, "PZ"},
+                                                            {Command::NewPW, "PW"},
+                                                            {Command::NewRW, "RW"}};
+    for (const auto& [command, kind] : newDocuments)
+        main.setHandler(command, [this, kind] { warehouse_->newDocument(QLatin1String(kind)); });
+    // A document found from another window is shown in its own register.
+    auto showWarehouseDocument = [this](qint64 kod) { return warehouse_->showDocument(kod); };
+    purchases_->setWarehouseDocumentFinder(showWarehouseDocument);
+    goods_->setWarehouseDocumentFinder(showWarehouseDocument);
+    warehouse_->setPurchaseFinder([this](qint64 kod) { return purchases_->showPurchase(kod); });
+    // Until the sales register exists, a sales document is told in a message.
+    warehouse_->setSalesDocumentFinder([this](qint64 kod) {
+        return catalogs::goods::tellLineDocument(*program_.companyData(), kod);
+    });
 }
 
 void CompanyWindows::close() {
     shell::TMainFoRolvan& main = program_.mainWindow();
-    for (Command c : {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
-                      Command::CounterpartyOptions, Command::ListGroups, Command::ListMargins,
-                      Command::ListVatRates, Command::GoodsOptions, Command::ListGoods,
-                      Command::PurchaseOptions, Command::ListPurchases, Command::NewPurchase})
+    for (Command c :
+         {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
+          Command::CounterpartyOptions, Command::ListGroups, Command::ListMargins,
+          Command::ListVatRates, Command::GoodsOptions, Command::ListGoods,
+          Command::PurchaseOptions, Command::ListPurchases, Command::NewPurchase,
+          Command::ListWarehouse, Command::NewWZ, Command::NewPZ, Command::NewPW, Command::NewRW})
         main.setHandler(c, {});
     program_.setNumberingWindow({});
+    warehouse_.reset();
     purchases_.reset();
     purchaseOptions_.reset();
     goods_.reset();

@@ -25,6 +25,9 @@ class TStawkiVAT;
 class TOpcjeTowaru;
 class TTowary;
 }  // namespace catalogs::goods
+namespace warehouse {
+class TMagazynowe;
+}
 namespace purchases {
 class TOpcjeZakupu;
 class TZakupy;
@@ -50,4 +53,5 @@ class CompanyWindows : public QObject {
     std::unique_ptr<catalogs::goods::TTowary> goods_;
     std::unique_ptr<purchases::TOpcjeZakupu> purchaseOptions_;
     std::unique_ptr<purchases::TZakupy> purchases_;
+    std::unique_ptr<warehouse::TMagazynowe> warehouse_;
 };

@@ -27,12 +27,6 @@ using shell::registers::RadioChoice;
 
 namespace {
 
-DateField* dateField(QWidget* parent, const char* name) {
-    auto* f = new DateField(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
-}
-
 QToolButton* copyButton(QWidget* parent, const char* name, const QString& hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -40,13 +34,6 @@ QToolButton* copyButton(QWidget* parent, const char* name, const QString& hint) 
     b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QHBoxLayout* dateRow(DateField* field, QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(field);
-    row->addWidget(shell::registers::calendarButton(field, parent));
-    return row;
 }
 
 bool isEnter(const QKeyEvent* key) {
@@ -81,13 +68,13 @@ TNowyZakup::TNowyZakup(PurchaseRules& rules, shell::choosers::CounterpartyChoose
                                    documentKinds()[i].caption, i};
     rodzaj_ = shell::registers::addRadioChoices(kinds, kindRows, kindChoices);
 
-    DataWyst = dateField(this, "DataWyst");
+    DataWyst = shell::registers::namedDateField(this, "DataWyst");
     KopiujWplyw =
         copyButton(this, "KopiujWplyw", QStringLiteral("Przepisz datę wystawienia do daty wpływu"));
-    DataWplywu = dateField(this, "DataWplywu");
+    DataWplywu = shell::registers::namedDateField(this, "DataWplywu");
     KopiujPlat =
         copyButton(this, "KopiujPlat", QStringLiteral("Przepisz datę wpływu do daty płatności"));
-    DataPlat = dateField(this, "DataPlat");
+    DataPlat = shell::registers::namedDateField(this, "DataPlat");
     FormaPlat = new QComboBox(this);
     FormaPlat->setObjectName(QStringLiteral("FormaPlat"));
     FormaPlat->setEditable(true);
@@ -121,13 +108,14 @@ TNowyZakup::TNowyZakup(PurchaseRules& rules, shell::choosers::CounterpartyChoose
 
     auto* document = new QFormLayout;
     document->addRow(QStringLiteral("Numer dokumentu"), NumerDokumentu);
-    auto* wyst = dateRow(DataWyst, this);
+    auto* wyst = shell::registers::dateWithCalendar(DataWyst, this);
     wyst->addWidget(KopiujWplyw);
     document->addRow(QStringLiteral("Wystawiony"), wyst);
-    auto* wplyw = dateRow(DataWplywu, this);
+    auto* wplyw = shell::registers::dateWithCalendar(DataWplywu, this);
     wplyw->addWidget(KopiujPlat);
     document->addRow(QStringLiteral("Data wpływu"), wplyw);
-    document->addRow(QStringLiteral("Płatne do"), dateRow(DataPlat, this));
+    document->addRow(QStringLiteral("Płatne do"),
+                     shell::registers::dateWithCalendar(DataPlat, this));
     document->addRow(QStringLiteral("Forma płatności"), FormaPlat);
     auto* top = new QHBoxLayout;
     top->addWidget(kontrahent_, 1);

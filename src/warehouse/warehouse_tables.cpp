@@ -28,14 +28,10 @@ WarehouseTables::WarehouseTables(CompanyData& company) : db_(company.database())
     const QString main = QStringLiteral("main");
 
     declareCompanyTable(TableMagazynowe, QStringLiteral("mdata"));
-    addSymbolLookup(TableMagazynowe, QStringLiteral("DaneNabywcy"), QStringLiteral("KontrahentKod"),
-                    firmyLook_);
-    TableMagazynowe.addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
-    TableMagazynowe.addCalculatedField(QStringLiteral("FullNumer"), FieldType::String, 60);
-    TableMagazynowe.setOnCalcFields(forRecords([](Table& t) { computeDocument(t, false); }));
+    setUpDocumentList(TableMagazynowe);
     declareCompanyTable(TableMagazynoweSpec, main);
     TableMagazynoweSpec.setMasterSource(&TableMagazynowe, {QStringLiteral("Kod")});
-    addLineFields(TableMagazynoweSpec, towaryLook_, lineDiscountText_);
+    setUpLineList(TableMagazynoweSpec);
     declareCompanyTable(TableMagazynoweBis, main);
     declareCompanyTable(TableMagazynoweLook, main);
     TableMagazynoweLook.addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
@@ -56,6 +52,18 @@ WarehouseTables::WarehouseTables(CompanyData& company) : db_(company.database())
             .setCurrency(stocktakingValue(moneyOf(t, QStringLiteral("Cena")),
                                           moneyOf(t, QStringLiteral("IloscStw"))));
     }));
+}
+
+void WarehouseTables::setUpDocumentList(Table& magazynowe) {
+    addSymbolLookup(magazynowe, QStringLiteral("DaneNabywcy"), QStringLiteral("KontrahentKod"),
+                    firmyLook_);
+    magazynowe.addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
+    magazynowe.addCalculatedField(QStringLiteral("FullNumer"), FieldType::String, 60);
+    magazynowe.setOnCalcFields(forRecords([](Table& t) { computeDocument(t, false); }));
+}
+
+void WarehouseTables::setUpLineList(Table& magspec) {
+    addLineFields(magspec, towaryLook_, lineDiscountText_);
 }
 
 void WarehouseTables::open(TableOpening& opening) {

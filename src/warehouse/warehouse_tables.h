@@ -25,6 +25,12 @@ class WarehouseTables : public shell::company::TablePart {
     void open(shell::company::TableOpening& opening) override;
     QList<engine::Table*> tables() override;
 
+    // The calculated and lookup fields of a cursor on the documents ("DispNumer", "FullNumer",
+    // "DaneNabywcy") and of one on their lines (goods lookups and line values), for the reading
+    // cursors of lists.
+    void setUpDocumentList(engine::Table& magazynowe);
+    void setUpLineList(engine::Table& magspec);
+
     // The discount column (RabatC) of the lines, as the line editing shows it; empty until set.
     void setLineDiscountText(shell::company::LineDiscountText text) {
         lineDiscountText_ = std::move(text);

@@ -131,26 +131,33 @@ void GoodsDocuments::GoFakturaClick() {
     engine::Table& line = list_->browse();
     if (line.isEmpty())
         return;
-    const LineDocument d =
-        findLineDocument(company_, line.fieldByName(QStringLiteral("KodFaktury")).asInteger());
-    if (!d.found) {
+    const qint64 kodFaktury = line.fieldByName(QStringLiteral("KodFaktury")).asInteger();
+    const bool found =
+        shell::company::isWarehouseReference(kodFaktury) && findWarehouseDocument_
+            ? findWarehouseDocument_(shell::company::warehouseDocumentKod(kodFaktury))
+            : tellLineDocument(company_, kodFaktury);
+    if (!found)
         shell::showMessage(kNotFound);
-        return;
-    }
+}
+
+bool tellLineDocument(shell::company::CompanyData& company, qint64 kodFaktury) {
+    const LineDocument d = findLineDocument(company, kodFaktury);
+    if (!d.found)
+        return false;
     if (!d.warehouse) {
-        data::SettingsStore store(company_.TableOpcje);
+        data::SettingsStore store(company.TableOpcje);
         shell::companydata::CompanyInfo seller;
         seller.load(store);
         if (seller.kind == shell::companydata::SellerKind::BillsOnly &&
             d.kind != QStringLiteral("R")) {
             shell::showMessage(kNotABill);
-            return;
+            return true;
         }
     }
-    // The registers of documents open here once they exist; until then the document is told.
     shell::showMessage(
         d.title + QStringLiteral("\rz dnia ") + common::formatDate(d.date) +
         (d.counterparty.isEmpty() ? QString() : QStringLiteral("\rKontrahent: ") + d.counterparty));
+    return true;
 }
 
 }  // namespace catalogs::goods

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "shell/registers/register_list.h"
 
 class QPushButton;
@@ -29,6 +31,13 @@ class GoodsDocuments : public QWidget {
     GoodsDocuments(shell::company::CompanyData& company, GoodsTables& tables,
                    QWidget* parent = nullptr);
 
+    // Shows the warehouse document of that `magazynowe.Kod` in its register; false when it is
+    // not there.
+    using DocumentFinder = std::function<bool(qint64 kod)>;
+    void setWarehouseDocumentFinder(DocumentFinder finder) {
+        findWarehouseDocument_ = std::move(finder);
+    }
+
     // Shows the documents of the goods item `numer` (0: none).
     void showItem(qint64 numer);
     void setKind(Kind kind);
@@ -45,6 +54,7 @@ class GoodsDocuments : public QWidget {
     controls::TDBGridPlus* grid_;
     shell::registers::RegisterList* list_;
     QPushButton* goFaktura_;
+    DocumentFinder findWarehouseDocument_;
     qint64 numer_ = 0;
 };
 
@@ -59,5 +69,10 @@ struct LineDocument {
     QString counterparty;  // the symbol of its counterparty
 };
 LineDocument findLineDocument(shell::company::CompanyData& company, qint64 kodFaktury);
+
+// Until the register of sales documents exists, the document a reference names is told in a
+// message (or, when the company issues only ordinary bills and it is none, that it cannot be
+// reached); false, telling nothing, when it is not there.
+bool tellLineDocument(shell::company::CompanyData& company, qint64 kodFaktury);
 
 }  // namespace catalogs::goods

@@ -57,6 +57,11 @@ class TTowary : public shell::registers::RegisterWindow, public shell::choosers:
         return rules_->findByBarcode(barcode);
     }
 
+    // "Znajdź dokument sprzedaży" on a warehouse document's line shows it through this.
+    void setWarehouseDocumentFinder(GoodsDocuments::DocumentFinder finder) {
+        documents_->setWarehouseDocumentFinder(std::move(finder));
+    }
+
     GoodsRules& rules() { return *rules_; }
     QLineEdit* searchBox() const { return EditSzukaj; }
     QComboBox* groupBox() const { return ComboGrupy; }

@@ -1,5 +1,7 @@
 #include "shell/registers/date_field.h"
 
+#include <QHBoxLayout>
+
 #include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
@@ -112,6 +114,19 @@ QToolButton* calendarButton(DateField* field, QWidget* parent) {
     b->setFocusPolicy(Qt::NoFocus);
     QObject::connect(b, &QToolButton::clicked, field, [field, b] { field->chooseFromCalendar(b); });
     return b;
+}
+
+DateField* namedDateField(QWidget* parent, const char* objectName) {
+    auto* f = new DateField(parent);
+    f->setObjectName(QString::fromLatin1(objectName));
+    return f;
+}
+
+QHBoxLayout* dateWithCalendar(DateField* field, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addWidget(calendarButton(field, parent));
+    return row;
 }
 
 }  // namespace shell::registers

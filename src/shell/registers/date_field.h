@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLineEdit>
 
+class QHBoxLayout;
 class QToolButton;
 
 namespace shell::registers {
@@ -61,5 +62,10 @@ class DateField : public QLineEdit {
 // A small button beside `field` that opens the calendar for it; it takes no focus, so that
 // Enter and Tab go from field to field.
 QToolButton* calendarButton(DateField* field, QWidget* parent);
+
+// The date field of an editor's form, named as its checks name it, and the row that holds it
+// with its calendar button.
+DateField* namedDateField(QWidget* parent, const char* objectName);
+QHBoxLayout* dateWithCalendar(DateField* field, QWidget* parent);
 
 }  // namespace shell::registers

@@ -20,6 +20,7 @@
 #include "shell/company/company_data.h"
 #include "support/session_fixture.h"
 #include "warehouse/stock/stock_service.h"
+#include "warehouse/table_records.h"
 
 namespace stocktest {
 
@@ -215,33 +216,17 @@ class StockTest : public sessiontest::CompanySessionTest<> {
         return t.fieldByName(field).value();
     }
 
-    // The records of `table` whose leading fields of `index` equal `key`, in the index order,
-    // each as its values by field name.
     QList<QVariantMap> recordsOf(const QString& table, const QString& index = {},
                                  const QVariantList& key = {}) {
-        engine::Table t(db(), table);
-        t.setIndexName(index);
-        t.open();
-        if (!key.isEmpty())
-            t.setRange(key, key);
-        QList<QVariantMap> out;
-        for (t.first(); !t.eof(); t.next()) {
-            QVariantMap row;
-            for (int i = 0; i < t.definition().fields.size(); ++i)
-                row.insert(t.field(i).name(), t.field(i).value());
-            out << row;
-        }
-        return out;
+        return warehousetest::tableRecords(db(), table, index, key);
     }
 
-    using Snapshot = QMap<QString, QList<QVariantMap>>;
+    using Snapshot = warehousetest::Snapshot;
     // Every table the stock operations write, whole.
     Snapshot snapshot() {
-        Snapshot out;
-        for (const char* table : {"stany", "partie", "partspec", "magazynowe", "magspec", "towspec",
-                                  "faktury", "fspec", "opcjef"})
-            out.insert(QString::fromLatin1(table), recordsOf(QString::fromLatin1(table)));
-        return out;
+        return warehousetest::snapshotOf(
+            db(), {"stany", "partie", "partspec", "magazynowe", "magspec", "towspec", "faktury",
+                   "fspec", "opcjef"});
     }
 
     data::SettingsStore settings() { return data::SettingsStore(company_->TableOpcje); }
