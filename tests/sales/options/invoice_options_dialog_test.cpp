@@ -237,9 +237,14 @@ TEST_F(DialogTest, TheLogoIsAPictureOfAtMost300KB) {
             EXPECT_TRUE(logo().isEmpty());
         }
     }
-    // Cancelling the file window changes nothing.
+    // Cancelling the file window changes nothing; a file that cannot be read is an error.
     chosen.clear();
     QTest::mouseClick(control<QPushButton>(dialog, "BWczytaj"), Qt::LeftButton);
+    EXPECT_EQ(logo(), atLimit);
+    messages_.shown.clear();
+    chosen = dir_.filePath("brak.bmp");
+    QTest::mouseClick(control<QPushButton>(dialog, "BWczytaj"), Qt::LeftButton);
+    EXPECT_EQ(messages_.texts(), QStringList{shell::company::kUnexpectedDbErrorMessage});
     EXPECT_EQ(logo(), atLimit);
 
     data::SettingsStore store(company_->TableOpcje);
