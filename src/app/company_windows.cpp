@@ -9,6 +9,7 @@
 #include "purchases/purchase_options_dialog.h"
 #include "purchases/purchases_window.h"
 #include "sales/numbering/numbering_window.h"
+#include "sales/options/invoice_options_dialog.h"
 #include "shell/company/company_data.h"
 #include "shell/companydata/company_data_dialog.h"
 #include "shell/mainwindow/main_window.h"
@@ -47,6 +48,14 @@ void CompanyWindows::open() {
     };
     main.setHandler(Command::Numbering, showNumbering);
     program_.setNumberingWindow(showNumbering);
+
+    // Made now, the invoice options are read as the company opens.
+    invoiceOptions_ =
+        std::make_unique<sales::TOpcjeFak>(*program_.companyData(), *program_.users(), &main);
+    main.setHandler(Command::InvoiceOptions, [this] {
+        invoiceOptions_->reload();
+        invoiceOptions_->exec();
+    });
 
     companyData_ = std::make_unique<shell::companydata::TDaneFirmy>(*program_.companyData(),
                                                                     *program_.users(), &main);
@@ -142,5 +151,6 @@ void CompanyWindows::close() {
     groups_.reset();
     counterparties_.reset();
     companyData_.reset();
+    invoiceOptions_.reset();
     numbering_.reset();
 }

@@ -10,8 +10,9 @@ namespace shell {
 class Program;
 }
 namespace sales {
+class TOpcjeFak;
 class TOpcjeNum;
-}
+}  // namespace sales
 namespace shell::companydata {
 class TDaneFirmy;
 }
@@ -44,6 +45,7 @@ class CompanyWindows : public QObject {
 
     shell::Program& program_;
     std::unique_ptr<sales::TOpcjeNum> numbering_;
+    std::unique_ptr<sales::TOpcjeFak> invoiceOptions_;
     std::unique_ptr<shell::companydata::TDaneFirmy> companyData_;
     std::unique_ptr<catalogs::counterparties::TFirmy> counterparties_;
     std::unique_ptr<catalogs::goods::TGrupy> groups_;
