@@ -24,6 +24,20 @@ void writePzPurchase(engine::Table& zakupy, const PzPurchase& pz, qint64 kodMaga
     purchaseFields().write(zakupy, record);
 }
 
+PzPurchase pzPurchaseOf(const PurchaseData& stored) {
+    PzPurchase pz;
+    pz.numerDokumentu = stored.numerDokumentu;
+    pz.dataWyst = stored.dataWyst;
+    pz.dataWplywu = stored.dataWplywu;
+    pz.dataPlat = stored.dataPlat;
+    pz.rodzajDokumentu = stored.rodzajDokumentu;
+    pz.formaPlat = stored.formaPlat;
+    pz.kontrahent = stored.kontrahent;
+    pz.kontrahentKod = stored.kontrahentKod;
+    pz.amounts = stored.amounts;
+    return pz;
+}
+
 bool pzGrossChangeRefused(Currency paid, Currency storedGross, Currency confirmedGross) {
     return paid > Currency() && storedGross.roundedToGrosze() != confirmedGross.roundedToGrosze();
 }

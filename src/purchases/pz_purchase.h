@@ -42,6 +42,9 @@ struct PzPurchase {
 void writePzPurchase(engine::Table& zakupy, const PzPurchase& pz, qint64 kodMagazynu,
                      bool newPurchase);
 
+// The receipt's part of a stored purchase, as its editor shows it again.
+PzPurchase pzPurchaseOf(const PurchaseData& stored);
+
 // Whether the receipt's save must be refused (with kPzPaidGrossChangeMessage): payments were
 // made on its purchase and the confirmed gross differs from the purchase's.
 bool pzGrossChangeRefused(Currency paid, Currency storedGross, Currency confirmedGross);

@@ -264,19 +264,8 @@ std::optional<WarehouseDraft> WarehouseDocumentRules::load(qint64 kod) {
         draft.basedOnPurchase = true;
         engine::Table zakupy(company_.database(), QStringLiteral("zakupy"));
         openOn(zakupy, "main");
-        if (zakupy.findKey({h.dokumentKod})) {
-            const purchases::PurchaseData p = purchases::purchaseFields().read(zakupy);
-            purchases::PzPurchase& pz = draft.purchase;
-            pz.numerDokumentu = p.numerDokumentu;
-            pz.dataWyst = p.dataWyst;
-            pz.dataWplywu = p.dataWplywu;
-            pz.dataPlat = p.dataPlat;
-            pz.rodzajDokumentu = p.rodzajDokumentu;
-            pz.formaPlat = p.formaPlat;
-            pz.kontrahent = p.kontrahent;
-            pz.kontrahentKod = p.kontrahentKod;
-            pz.amounts = p.amounts;
-        }
+        if (zakupy.findKey({h.dokumentKod}))
+            draft.purchase = purchases::pzPurchaseOf(purchases::purchaseFields().read(zakupy));
     }
     return draft;
 }
