@@ -1,4 +1,4 @@
-#include "company_windows.h"
+#include "app/company_windows.h"
 
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_dialogs.h"
