@@ -125,10 +125,13 @@ SalesSaveResult SalesDocumentRules::save(const SalesDraft& draft, EditorMode mod
 
     const auto write = [&] {
         const DocumentTotals totals = DocumentTotals::of(draft.lines, draft.mode);
+        // A document whose stock stays updated keeps its lines as they are: the stock update's
+        // records name them, and its withdrawal reads them.
+        const bool keepStock = editing && stored.magazyn > 0 && draft.updateStock;
         SalesHeader h = draft.header;
-        h.netto = totals.net;
+        h.netto = keepStock ? stored.netto : totals.net;
         // A reverse-charge document charges no VAT: what is to be paid is the net.
-        h.brutto = h.reverseCharge ? totals.net : totals.gross;
+        h.brutto = keepStock ? stored.brutto : h.reverseCharge ? totals.net : totals.gross;
         if (kind != kOrderKind) {
             for (int i = 0; i < draft.lines.size(); ++i)
                 if (draft.lines[i].priceAfterDiscount.in(draft.mode).isZero())
@@ -141,9 +144,6 @@ SalesSaveResult SalesDocumentRules::save(const SalesDraft& draft, EditorMode mod
 
         warehouse::StockService stock(company_);
         const bool goods = movesStock(kind) && hasGoodsLine(draft.lines);
-        // A document whose stock stays updated keeps its lines as they are: the stock update's
-        // records name them, and its withdrawal reads them.
-        const bool keepStock = editing && stored.magazyn > 0 && draft.updateStock;
         if (editing && stored.magazyn > 0 && !draft.updateStock)
             stock.withdrawSalesStockUpdate(stored.kod, kind);
         const bool runUpdate = goods && draft.updateStock && !keepStock;
@@ -203,7 +203,8 @@ SalesSaveResult SalesDocumentRules::save(const SalesDraft& draft, EditorMode mod
             request.kind = kind;
             request.withWz = h.wz;
             request.wzDate = draft.wzDate.isValid() ? draft.wzDate : h.dataWyst;
-            request.realisesOrder = request.orderReserved = fromOrder && sourceMoved;
+            request.realisesOrder = fromOrder;
+            request.orderReserved = fromOrder && sourceMoved;
             const warehouse::SalesStockResult done = stock.salesStockUpdate(request);
             if (!done.ok()) {
                 result.shortLine = done.shortLine;
