@@ -200,4 +200,30 @@ QString deleteTitle(const QString& kind, const QString& numer) {
     return QStringLiteral("Kasowanie ") + what + numer;
 }
 
+PaymentFormChoice paymentFormChoice(const QString& text) {
+    if (text == u"Przelew 7 dni")
+        return {QStringLiteral("Przelew"), 7};
+    if (text == u"Przelew 14 dni")
+        return {QStringLiteral("Przelew"), 14};
+    return {text, -1};
+}
+
+QString sourceInTitle(const QString& sourceKind) {
+    if (sourceKind == kOrderKind)
+        return QStringLiteral(" zamówienia ");
+    if (sourceKind == kReceiptKind)
+        return QStringLiteral(" paragonu ");
+    return QStringLiteral(" faktury proforma ");
+}
+
+QString furtherInvoiceQuestion(const QString& sourceKind, const QString& invoiceNumber) {
+    const QString source = sourceKind == kOrderKind     ? QStringLiteral("zamówienia")
+                           : sourceKind == kReceiptKind ? QStringLiteral("paragonu")
+                                                        : QStringLiteral("proforma");
+    return QStringLiteral(
+               "Na podstawie %1 została już wystawiona faktura %2.\rChcesz wystawić "
+               "następną?")
+        .arg(source, invoiceNumber);
+}
+
 }  // namespace sales

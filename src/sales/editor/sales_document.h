@@ -112,4 +112,23 @@ QString newDocumentTitle(const QString& kind);
 QString editTitle(const QString& kind, const QString& numer);
 QString deleteTitle(const QString& kind, const QString& numer);
 
+// Payment terms as the header's fields keep them.
+inline constexpr int kMaxPaymentDays = 365;
+inline const QString kTooManyDaysMessage = QStringLiteral("Za duża wartość.");
+inline const QString kEarlyPaymentDateMessage =
+    QStringLiteral("Data płatności jest wcześniejsza od daty wystawienia.");
+inline const QString kFarPaymentDateMessage = QStringLiteral("Zbyt odległy termin płatności.");
+// "Przelew 7 dni" and "Przelew 14 dni" are "Przelew" with their days; other forms keep the
+// days as they are (days -1).
+struct PaymentFormChoice {
+    QString form;
+    int days = -1;
+};
+PaymentFormChoice paymentFormChoice(const QString& text);
+
+// The source of an invoice in its title (" zamówienia ", ...), and the question asked when the
+// source already has an invoice of that number.
+QString sourceInTitle(const QString& sourceKind);
+QString furtherInvoiceQuestion(const QString& sourceKind, const QString& invoiceNumber);
+
 }  // namespace sales
