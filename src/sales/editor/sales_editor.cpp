@@ -298,7 +298,7 @@ QWidget* TNowaFaktura::buildHeaderFields() {
         connect(f, &QLineEdit::textEdited, this, &TNowaFaktura::markChanged);
     connect(DataWyst, &DateField::exited, this, &TNowaFaktura::issueDateLeft);
     connect(DataPlat, &DateField::exited, this, &TNowaFaktura::paymentDateLeft);
-    connect(PlatDni, &controls::TNumInp::exited, this, &TNowaFaktura::paymentDaysLeft);
+    connect(PlatDni, &controls::TNumInp::valueChanged, this, &TNowaFaktura::paymentDaysLeft);
     connect(FormaPlat, &QComboBox::textActivated, this, &TNowaFaktura::paymentFormChosen);
     connect(FormaPlat, &QComboBox::editTextChanged, this, &TNowaFaktura::markChanged);
     return box;
@@ -364,7 +364,7 @@ QWidget* TNowaFaktura::buildOptionsFields() {
         Konto->addItem(a.bank + u'\\' + a.number);
     Konto->setVisible(Konto->count() >= 2);
 
-    connect(Rabat, &controls::TNumInp::exited, this, &TNowaFaktura::discountLeft);
+    connect(Rabat, &controls::TNumInp::valueChanged, this, &TNowaFaktura::discountLeft);
     connect(PoziomCen, &QComboBox::activated, this, &TNowaFaktura::markChanged);
     connect(vatMode_, &QButtonGroup::idClicked, this, &TNowaFaktura::modeSwitched);
     connect(Odwrotne, &QCheckBox::toggled, this, &TNowaFaktura::reverseChargeSwitched);

@@ -4,6 +4,7 @@
 // payment against a document (goods 3 are a service, which keeps no stock), and whole tables read
 // back to tell that nothing was written.
 
+#include "catalogs/counterparties/counterparty_tables.h"
 #include "sales/documents/sales_tables.h"
 #include "sales/editor/sales_save.h"
 #include "warehouse/documents/warehouse_fixture.h"
@@ -14,7 +15,9 @@ using engine::Currency;
 using shell::registers::EditorMode;
 using warehousetest::money;
 
-class SalesSessionTest : public warehousetest::WarehouseSessionTest<sales::SalesTables> {
+class SalesSessionTest
+    : public warehousetest::WarehouseSessionTest<sales::SalesTables,
+                                                 catalogs::counterparties::CounterpartyTables> {
   protected:
     void SetUp() override {
         WarehouseSessionTest::SetUp();
