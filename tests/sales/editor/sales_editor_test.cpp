@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,20 @@ class SalesEditorTest : public SalesSessionTest {
         e->setIssuer("Jan Kowalski", "JKO");
         e->show();
         return e;
+    }
+    // The list's cursor on document `kod`.
+    std::unique_ptr<engine::Table> cursorOn(qint64 kod) {
+        auto t = std::make_unique<engine::Table>(db(), "faktury");
+        t->open();
+        t->setIndexName("main");
+        EXPECT_TRUE(t->findKey({kod}));
+        return t;
+    }
+    void setStored(qint64 kod, const char* field, const QVariant& value) {
+        auto t = cursorOn(kod);
+        t->edit();
+        t->fieldByName(field).setValue(value);
+        t->post();
     }
     static void typeInto(QWidget* field, const QString& text) {
         field->setFocus();
@@ -154,6 +169,94 @@ TEST_F(SalesEditorTest, PaymentTermsFollowTheFormTheDaysAndTheDates) {
     days->validateAndLeave();
     EXPECT_EQ(messages_.texts(), QStringList{sales::kTooManyDaysMessage});
     EXPECT_EQ(child<QLineEdit>(e.get(), "DataPlat")->text(), "03/02/2013");
+}
+
+TEST_F(SalesEditorTest, AStoredDocumentOpensAsItsStateAllows) {
+    receive(1, goods1_, "5");
+    const qint64 issued = saved(salesDraft("F", {line(1, goods1_, "2")}));
+    const qint64 booked = saved(salesDraft("F", {serviceLine(3, goods3_, "1")}));
+    setStored(booked, "RejVAT", 1);
+    messages_.shown.clear();
+
+    // Stock updated: only the stock box is open, to take the update back.
+    auto cursor = cursorOn(issued);
+    auto e = editor(EditorMode::Edit, "", cursor.get());
+    EXPECT_EQ(messages_.texts(), QStringList{sales::kStockUpdatedEditMessage});
+    EXPECT_EQ(e->windowTitle(), "Edycja faktury VAT nr 1/2024");
+    EXPECT_TRUE(child<QCheckBox>(e.get(), "Aktualizuj")->isChecked());
+    EXPECT_FALSE(child<QLineEdit>(e.get(), "Dopisz")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(e.get(), "Numer")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(e.get(), "Aktualizuj")->isEnabled());
+    child<QCheckBox>(e.get(), "Aktualizuj")->setChecked(false);
+    e->ZapiszClick();
+    EXPECT_EQ(e->result(), QDialog::Accepted) << messages_.texts().join(" | ").toStdString();
+    EXPECT_EQ(stockOf(1), money("5"));
+
+    // Booked: looked at only.
+    messages_.shown.clear();
+    auto bookedCursor = cursorOn(booked);
+    auto view = editor(EditorMode::Edit, "", bookedCursor.get());
+    EXPECT_EQ(messages_.texts(), QStringList{sales::kBookedViewMessage});
+    EXPECT_EQ(view->windowTitle(), "Podgląd faktury VAT nr 2/2024");
+    EXPECT_EQ(view->mode(), EditorMode::View);
+    EXPECT_FALSE(view->saveButton()->isVisible());
+}
+
+TEST_F(SalesEditorTest, EnterInTheGridOfADeletedDocumentDeletesIt) {
+    const qint64 kod = saved(salesDraft("F", {serviceLine(3, goods3_, "1")}));
+    auto cursor = cursorOn(kod);
+    auto e = editor(EditorMode::Delete, "", cursor.get());
+    EXPECT_EQ(e->windowTitle(), "Kasowanie faktury VAT nr 1/2024");
+    EXPECT_EQ(e->saveButton()->text(), "&Usuń");
+    messages_.answers = {shell::Answer::Ok};
+    QTest::keyClick(e->grid(), Qt::Key_Return);
+    EXPECT_EQ(messages_.texts(), QStringList{sales::kDeleteDocumentQuestion});
+    EXPECT_EQ(e->savedKod(), kod);
+    EXPECT_TRUE(recordsOf("faktury").isEmpty());
+    EXPECT_EQ(salesCounter("F"), 1);
+}
+
+TEST_F(SalesEditorTest, AnInvoiceFromAReservingOrderIssuesWhatTheOrderSetAside) {
+    receive(1, goods1_, "10");
+    const qint64 order = saved(salesDraft("Z", {line(1, goods1_, "4")}));
+    auto e = editor(EditorMode::New, "F");
+    e->makeFrom(order);
+    EXPECT_EQ(e->windowTitle(), "Nowa faktura VAT na podstawie zamówienia nr 1/2024");
+    EXPECT_EQ(e->lines().size(), 1);
+    EXPECT_FALSE(child<QLineEdit>(e.get(), "Dopisz")->isEnabled());
+    auto* stock = child<QCheckBox>(e.get(), "Aktualizuj");
+    EXPECT_TRUE(stock->isChecked());
+    EXPECT_FALSE(stock->isEnabled());
+    e->ZapiszClick();
+    ASSERT_EQ(e->result(), QDialog::Accepted) << messages_.texts().join(" | ").toStdString();
+    EXPECT_EQ(stockOf(1), money("6"));
+    EXPECT_EQ(salesDocument(order).value("KodRealizacji").toLongLong(), e->savedKod());
+
+    // A second invoice from the same order is asked about; "Nie" opens nothing.
+    messages_.shown.clear();
+    messages_.answers = {shell::Answer::Cancel};
+    auto again = editor(EditorMode::New, "F");
+    again->makeFrom(order);
+    EXPECT_EQ(messages_.texts(),
+              QStringList{"Na podstawie zamówienia została już wystawiona faktura nr "
+                          "1/2024.\rChcesz wystawić następną?"});
+    EXPECT_EQ(again->exec(), QDialog::Rejected);
+}
+
+TEST_F(SalesEditorTest, ClosingAChangedNewDocumentAsksFirst) {
+    auto e = editor(EditorMode::New, "P");
+    EXPECT_EQ(child<QComboBox>(e.get(), "FormaPlat")->currentText(), "Gotówka");
+    EXPECT_EQ(child<QCheckBox>(e.get(), "Aktualizuj")->text(), "Aktualizuj magazyn");
+    typeInto(child<QLineEdit>(e.get(), "Dopisz"), "T3");
+    ASSERT_EQ(e->lines().size(), 1);
+    messages_.answers = {shell::Answer::Cancel};
+    e->cancelButton()->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(messages_.last(), "Zrezygnować z tworzenia nowego dokumentu?");
+    // A receipt needs no buyer.
+    e->ZapiszClick();
+    EXPECT_EQ(e->result(), QDialog::Accepted) << messages_.texts().join(" | ").toStdString();
+    EXPECT_EQ(salesDocument(e->savedKod()).value("Magazyn").toLongLong(), 0);
 }
 
 }  // namespace
