@@ -467,9 +467,10 @@ void TNowaFaktura::showDraft(const SalesDraft& d) {
     Numer->setText(mode() == EditorMode::New ? proposedNumber_ : h.numer);
     DataWyst->setDate(h.dataWyst);
     DataSprzed->setDate(h.dataSprzed);
-    DataPlat->setDate(h.dataPlat);
+    // The days first: taking them sets the payment date, which the stored one then overrides.
     PlatDni->setValue(h.platDni);
     shownPaymentDays_ = h.platDni;
+    DataPlat->setDate(h.dataPlat);
     FormaPlat->setEditText(h.formaPlat);
     shownDiscount_ = h.rabat;
     Rabat->setMoney(h.rabat);
