@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -241,6 +242,38 @@ TEST_F(SalesEditorTest, AnInvoiceFromAReservingOrderIssuesWhatTheOrderSetAside) 
               QStringList{"Na podstawie zamówienia została już wystawiona faktura nr "
                           "1/2024.\rChcesz wystawić następną?"});
     EXPECT_EQ(again->exec(), QDialog::Rejected);
+}
+
+TEST_F(SalesEditorTest, HeaderChoicesReachTheLines) {
+    auto e = editor(EditorMode::New, "F");
+    auto* dopisz = child<QLineEdit>(e.get(), "Dopisz");
+    typeInto(dopisz, "T3");
+    // The same goods again need a yes.
+    messages_.answers = {shell::Answer::Cancel};
+    typeInto(dopisz, "T3");
+    EXPECT_EQ(messages_.last(),
+              "Na fakturze już jest pozycja o takim samym symbolu.\rDopisać nową pozycję?");
+    ASSERT_EQ(e->lines().size(), 1);
+
+    // A document discount is offered to the lines.
+    auto* rabat = child<controls::TNumInp>(e.get(), "Rabat");
+    rabat->setFocus();
+    QTest::keyClicks(rabat, "10");
+    messages_.answers = {shell::Answer::Ok};
+    ASSERT_TRUE(rabat->validateAndLeave());
+    EXPECT_EQ(messages_.last(), "Uwzględnić nowy rabat w pozycjach?");
+    EXPECT_EQ(e->cellText(0, 6), "10,00%");
+    EXPECT_EQ(e->cellText(0, 7), "9,00");
+
+    // Gross prices show the gross values first; reverse charge forces net and shows no VAT.
+    child<QRadioButton>(e.get(), "RadioBrutto")->click();
+    EXPECT_EQ(e->cellText(0, 9), "11,07");
+    auto* reverse = child<QCheckBox>(e.get(), "Odwrotne");
+    reverse->setChecked(true);
+    EXPECT_TRUE(child<QRadioButton>(e.get(), "RadioNetto")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(e.get(), "RadioBrutto")->isEnabled());
+    EXPECT_EQ(child<QLabel>(e.get(), "SumaVat")->text(), "----");
+    EXPECT_EQ(child<QLabel>(e.get(), "SumaBrutto")->text(), "9,00");
 }
 
 TEST_F(SalesEditorTest, ClosingAChangedNewDocumentAsksFirst) {
