@@ -5,6 +5,12 @@
 
 namespace shell::registers {
 
+std::optional<Problem> problemIf(bool condition, const QString& message, const QString& field) {
+    if (!condition)
+        return std::nullopt;
+    return Problem{message, field};
+}
+
 std::optional<QString> runChecks(const QList<Check>& checks, const QString& caption) {
     for (const Check& check : checks) {
         const std::optional<Problem> problem = check();

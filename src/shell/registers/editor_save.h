@@ -40,6 +40,9 @@ struct RefusedWrite {
     Problem problem;
 };
 
+// A refusal when `condition` holds, for the checks of a list.
+std::optional<Problem> problemIf(bool condition, const QString& message, const QString& field);
+
 // Runs `checks` in order. Returns the field of the check that stopped, or nothing when all passed.
 std::optional<QString> runChecks(const QList<Check>& checks, const QString& caption);
 

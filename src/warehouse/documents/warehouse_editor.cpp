@@ -6,20 +6,17 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/amounts.h"
 #include "common/clock.h"
-#include "common/controls/beep.h"
 #include "common/controls/numeric_input.h"
 #include "common/text_utils.h"
 #include "data/settings_store.h"
@@ -28,8 +25,6 @@
 #include "purchases/purchase_record.h"
 #include "purchases/verification_dialog.h"
 #include "sales/lines/document_totals.h"
-#include "sales/lines/line_editor.h"
-#include "sales/lines/line_pricing.h"
 #include "sales/numbering/numbering.h"
 #include "shell/choosers/goods_chooser.h"
 #include "shell/company/calculations.h"
@@ -49,7 +44,6 @@ using shell::registers::RegisterEditor;
 
 namespace {
 
-const QString kNewDiscountQuestion = QStringLiteral("Uwzględnić nowy rabat w pozycjach?");
 const QString kServiceRefusedMessage =
     QStringLiteral("Usługi nie można wstawić do dokumentów PZ i PW.");
 const QString kServiceQuestion =
@@ -57,39 +51,9 @@ const QString kServiceQuestion =
 const QString kAbandonNewQuestion = QStringLiteral("Zrezygnować z tworzenia nowego dokumentu?");
 const QString kAbandonChangesQuestion = QStringLiteral("Anulować wszystkie zmiany dokumentu?");
 
-// A number typed into quick entry right after a line was added sets that line's quantity when
-// it stays below this; a longer run of digits is a barcode.
-const Currency kQuickQuantityLimit = Currency::fromWhole(1'000'000);
-
-// The tones that tell a scanning user whether the goods were found.
-constexpr int kFoundHertz = 600, kFoundMs = 150;
-constexpr int kNotFoundHertz = 200, kNotFoundMs = 400;
-
 // The purchase document types in the order the PZ offers them.
 const QStringList kPurchaseTypes{QStringLiteral("F"), QStringLiteral("P"), QStringLiteral("S"),
                                  QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("K")};
-
-enum Column {
-    kLp,
-    kSymbol,
-    kName,
-    kPkwiu,
-    kQuantity,
-    kUnit,
-    kDiscount,
-    kPrice,
-    kVat,
-    kValue,
-    kOtherValue,
-    kColumns
-};
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* amountLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -98,13 +62,19 @@ QLabel* amountLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-bool isKey(const QKeyEvent* key, std::initializer_list<int> keys) {
-    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
-        return false;
-    for (int k : keys)
-        if (key->key() == k)
-            return true;
-    return false;
+QStringList columnTitles(const sales::LineTerms& terms) {
+    const bool net = terms.mode == PriceMode::Net;
+    return {QStringLiteral("L.p."),
+            QStringLiteral("Symbol"),
+            QStringLiteral("Nazwa towaru / usługi"),
+            QStringLiteral("PKWiU"),
+            QStringLiteral("Ilość"),
+            QStringLiteral("J.m."),
+            QStringLiteral("Rabat %"),
+            net ? QStringLiteral("Cena netto") : QStringLiteral("Cena brutto"),
+            QStringLiteral("Vat"),
+            net ? QStringLiteral("Wart. netto") : QStringLiteral("Wart. brutto"),
+            net ? QStringLiteral("Wart. brutto") : QStringLiteral("Wart. netto")};
 }
 
 QString documentTitle(const WarehouseHeader& h) {
@@ -218,9 +188,7 @@ TNowyMagazynowy::TNowyMagazynowy(shell::company::CompanyData& company,
     finishForm(first);
     kontrahent_->setReadOnly(start.mode == EditorMode::View || start.mode == EditorMode::Delete);
     if (start.mode == EditorMode::View || start.mode == EditorMode::Delete) {
-        for (QWidget* w : {static_cast<QWidget*>(Towary), static_cast<QWidget*>(Edytuj),
-                           static_cast<QWidget*>(UsunPozycje)})
-            w->setEnabled(false);
+        lines_->setEditable(false);
         Zatwierdz->setEnabled(false);
     }
     if (access_ == EditorAccess::ApprovalOnly)
@@ -239,26 +207,14 @@ int TNowyMagazynowy::exec() {
 void TNowyMagazynowy::buildForm() {
     QWidget* fields = buildDocumentFields();
 
-    Pozycje = new QTableWidget(0, kColumns, this);
-    Pozycje->setObjectName(QStringLiteral("Pozycje"));
-    Pozycje->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Pozycje->setSelectionMode(QAbstractItemView::SingleSelection);
-    Pozycje->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Pozycje->verticalHeader()->hide();
-    Pozycje->installEventFilter(this);
-    connect(Pozycje, &QTableWidget::cellDoubleClicked, this, [this] { EdytujClick(); });
-
-    Towary = button(this, "Towary", QStringLiteral("&Towary"));
-    Edytuj = button(this, "Edytuj", QStringLiteral("&Edytuj"));
-    UsunPozycje = button(this, "UsunPozycje", QStringLiteral("&Usuń"));
-    connect(Towary, &QPushButton::clicked, this, &TNowyMagazynowy::TowaryClick);
-    connect(Edytuj, &QPushButton::clicked, this, &TNowyMagazynowy::EdytujClick);
-    connect(UsunPozycje, &QPushButton::clicked, this, &TNowyMagazynowy::UsunPozycjeClick);
-
-    Dopisz = shell::registers::textField(this, "Dopisz", 25);
-    Dopisz->installEventFilter(this);
-    auto* dopiszLabel = new QLabel(QStringLiteral("&Dopisz"), this);
-    dopiszLabel->setBuddy(Dopisz);
+    sales::LinesPanel::Hooks hooks;
+    hooks.terms = [this] { return terms(); };
+    hooks.discount = [this] { return discount(); };
+    hooks.allow = [this](const DocumentLine& line, int) { return serviceAllowed(line); };
+    hooks.titles = columnTitles;
+    hooks.discountText = [](Currency d) { return common::formatAmount(d); };
+    lines_ = new sales::LinesPanel(company_, options_, goods_, std::move(hooks), this);
+    connect(lines_, &sales::LinesPanel::linesChanged, this, &TNowyMagazynowy::linesChanged);
 
     SumaNetto = amountLabel(this, "SumaNetto");
     SumaVat = amountLabel(this, "SumaVat");
@@ -269,14 +225,6 @@ void TNowyMagazynowy::buildForm() {
     Zatwierdz->setObjectName(QStringLiteral("Zatwierdz"));
     connect(Zatwierdz, &QCheckBox::toggled, this, &TNowyMagazynowy::markChanged);
 
-    auto* lineButtons = new QHBoxLayout;
-    lineButtons->addWidget(Towary);
-    lineButtons->addWidget(Edytuj);
-    lineButtons->addWidget(UsunPozycje);
-    lineButtons->addSpacing(16);
-    lineButtons->addWidget(dopiszLabel);
-    lineButtons->addWidget(Dopisz);
-    lineButtons->addStretch();
     auto* totals = new QHBoxLayout;
     totals->addWidget(LiczbaPozycji);
     totals->addStretch();
@@ -293,8 +241,7 @@ void TNowyMagazynowy::buildForm() {
     bottom->addLayout(buttonRow(), 1);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addWidget(Pozycje, 1);
-    all->addLayout(lineButtons);
+    all->addWidget(lines_, 1);
     all->addLayout(totals);
     all->addLayout(bottom);
 
@@ -436,8 +383,8 @@ void TNowyMagazynowy::showDraft(const WarehouseDraft& d) {
         rodzajZakupu_->button(type >= 0 ? type : kPurchaseTypes.indexOf(u"I"))->setChecked(true);
     }
     Zatwierdz->setChecked(d.approve);
-    lines_ = d.lines;
-    showLines();
+    lines_->setLines(d.lines);
+    showTotals();
 }
 
 void TNowyMagazynowy::lockForApproval() {
@@ -467,7 +414,7 @@ WarehouseDraft TNowyMagazynowy::gather() const {
     h.poziomCen =
         PoziomCen ? 2 * PoziomCen->currentIndex() + (priceMode() == PriceMode::Gross ? 1 : 0) : 0;
     d.proposedNumber = proposedNumber_;
-    d.lines = lines_;
+    d.lines = lines_->lines();
     d.mode = priceMode();
     d.approve = Zatwierdz->isChecked();
     if (NaPodstawie) {
@@ -501,63 +448,17 @@ sales::LineTerms TNowyMagazynowy::terms() const {
 
 // ------------------------------------------------------------------------------- the lines
 
-QString TNowyMagazynowy::cellText(int row, int column) const {
-    const QTableWidgetItem* item = Pozycje->item(row, column);
-    return item ? item->text() : QString();
-}
-
-void TNowyMagazynowy::showLines() {
-    const PriceMode mode = priceMode();
-    const bool net = mode == PriceMode::Net;
-    Pozycje->setHorizontalHeaderLabels(
-        {QStringLiteral("L.p."), QStringLiteral("Symbol"), QStringLiteral("Nazwa towaru / usługi"),
-         QStringLiteral("PKWiU"), QStringLiteral("Ilość"), QStringLiteral("J.m."),
-         QStringLiteral("Rabat %"),
-         net ? QStringLiteral("Cena netto") : QStringLiteral("Cena brutto"), QStringLiteral("Vat"),
-         net ? QStringLiteral("Wart. netto") : QStringLiteral("Wart. brutto"),
-         net ? QStringLiteral("Wart. brutto") : QStringLiteral("Wart. netto")});
-    const int current = Pozycje->currentRow();
-    Pozycje->setRowCount(static_cast<int>(lines_.size()));
-    const int decimals = company_.priceDecimals();
-    for (int r = 0; r < lines_.size(); ++r) {
-        const DocumentLine& l = lines_[r];
-        const QString symbol =
-            (shortLines_.contains(r + 1) ? QStringLiteral("*") : QString()) + l.symbol;
-        const QStringList texts{QString::number(r + 1),
-                                symbol,
-                                l.shortName(),
-                                l.pkwiu,
-                                common::formatQuantity(l.quantity),
-                                l.unit,
-                                common::formatAmount(l.discount),
-                                common::formatAmount(l.priceAfterDiscount.in(mode), decimals),
-                                l.rateText,
-                                common::formatAmount(l.value.in(mode)),
-                                common::formatAmount(l.value.in(sales::otherMode(mode)))};
-        for (int c = 0; c < kColumns; ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
-            if (c >= kQuantity && c != kUnit && c != kVat)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Pozycje->setItem(r, c, item);
-        }
-    }
-    if (!lines_.isEmpty())
-        Pozycje->selectRow(std::clamp(current, 0, static_cast<int>(lines_.size()) - 1));
-    showTotals();
-}
-
 void TNowyMagazynowy::showTotals() {
-    const sales::DocumentTotals totals = sales::DocumentTotals::of(lines_, priceMode());
+    const sales::DocumentTotals totals = sales::DocumentTotals::of(lines(), priceMode());
     SumaNetto->setText(common::formatAmount(totals.net));
     SumaVat->setText(common::formatAmount(totals.vat));
     SumaBrutto->setText(common::formatAmount(totals.gross));
-    LiczbaPozycji->setText(QStringLiteral("Liczba pozycji: %1").arg(lines_.size()));
+    LiczbaPozycji->setText(QStringLiteral("Liczba pozycji: %1").arg(lines().size()));
 }
 
 void TNowyMagazynowy::linesChanged() {
     changed_ = true;
-    quickAdded_ = false;
-    showLines();
+    showTotals();
 }
 
 bool TNowyMagazynowy::serviceAllowed(const DocumentLine& line) {
@@ -568,95 +469,6 @@ bool TNowyMagazynowy::serviceAllowed(const DocumentLine& line) {
         return false;
     }
     return shell::askYes(kServiceQuestion);
-}
-
-bool TNowyMagazynowy::addGoods(qint64 numer, bool shown) {
-    sales::TNowaPozycja editor(company_, options_, goods_, this);
-    if (!editor.PrepareNewLine(numer, Currency::fromWhole(1), discount(), terms()))
-        return false;
-    if (!serviceAllowed(editor.entry().line()))
-        return false;
-    if (shown || !editor.acceptUnshown()) {
-        if (editor.exec() != QDialog::Accepted)
-            return false;
-    }
-    lines_ << editor.LineValues();
-    linesChanged();
-    Pozycje->selectRow(static_cast<int>(lines_.size()) - 1);
-    return true;
-}
-
-void TNowyMagazynowy::TowaryClick() {
-    if (!Towary->isEnabled())
-        return;
-    const shell::choosers::ChosenGoods chosen = goods_.chooseGoods(0);
-    if (chosen.numer > 0)
-        addGoods(chosen.numer, true);
-    Pozycje->setFocus();
-}
-
-void TNowyMagazynowy::EdytujClick() {
-    const int row = Pozycje->currentRow();
-    if (!Edytuj->isEnabled() || row < 0 || row >= lines_.size())
-        return;
-    sales::TNowaPozycja editor(company_, options_, goods_, this);
-    editor.PrepareLine(lines_[row], terms());
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    if (!serviceAllowed(editor.LineValues()))
-        return;
-    lines_[row] = editor.LineValues();
-    linesChanged();
-}
-
-void TNowyMagazynowy::UsunPozycjeClick() {
-    const int row = Pozycje->currentRow();
-    if (!UsunPozycje->isEnabled() || row < 0 || row >= lines_.size())
-        return;
-    if (!shell::askYes(QStringLiteral("Usunąć pozycję %1 z faktury?").arg(row + 1)))
-        return;
-    lines_.removeAt(row);
-    linesChanged();
-}
-
-bool TNowyMagazynowy::quantityTyped(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[0-9]+([,.][0-9]{1,4})?$"));
-    if (!quickAdded_ || lines_.isEmpty() || !number.match(text).hasMatch())
-        return false;
-    const Currency quantity = common::parseAmount(QString(text).replace(u'.', u','));
-    if (!(quantity < kQuickQuantityLimit))
-        return false;
-    const sales::LinePricing pricing(priceMode(), company_.priceDecimals());
-    if (pricing.withQuantity(lines_.last(), quantity) == sales::Recalculation::TooLarge)
-        shell::showMessage(sales::kTooLargeMessage, windowTitle());
-    linesChanged();
-    return true;
-}
-
-void TNowyMagazynowy::DopiszEnter() {
-    const QString text = common::trim(Dopisz->text());
-    if (text.isEmpty() || !Dopisz->isEnabled())
-        return;
-    if (quantityTyped(text)) {
-        Dopisz->clear();
-        return;
-    }
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    const qint64 numer = digits.match(text).hasMatch() ? goods_.findGoodsByBarcode(text)
-                                                       : goods_.findGoodsBySymbol(text);
-    if (numer <= 0) {
-        if (options_.beepOnQuickEntry)
-            controls::tone(kNotFoundHertz, kNotFoundMs);
-        Dopisz->setFocus();
-        Dopisz->selectAll();
-        return;
-    }
-    if (options_.beepOnQuickEntry)
-        controls::tone(kFoundHertz, kFoundMs);
-    const bool added = addGoods(numer, false);
-    Dopisz->clear();
-    Dopisz->setFocus();
-    quickAdded_ = added;
 }
 
 // ------------------------------------------------------------------------------- the header
@@ -677,27 +489,17 @@ void TNowyMagazynowy::discountLeft() {
         return;
     shownDiscount_ = now;
     changed_ = true;
-    if (lines_.isEmpty() || !shell::askYes(kNewDiscountQuestion))
-        return;
-    const sales::LinePricing pricing(priceMode(), company_.priceDecimals());
-    for (DocumentLine& line : lines_)
-        if (pricing.withDiscount(line, now) == sales::Recalculation::TooLarge)
-            shell::showMessage(sales::kTooLargeMessage, windowTitle());
-    linesChanged();
+    lines_->offerDiscount(now);
 }
 
 void TNowyMagazynowy::modeSwitched() {
-    const sales::LinePricing pricing(priceMode(), company_.priceDecimals());
-    for (DocumentLine& line : lines_)
-        pricing.revalue(line);
-    linesChanged();
+    lines_->revalue();
 }
 
 // ------------------------------------------------------------------------------- save, delete
 
 bool TNowyMagazynowy::save() {
     kontrahent_->takeTypedSymbol();
-    shortLines_.clear();
     const PurchaseVerifier verify = [this](const QList<purchases::VatSummaryEntry>& summary) {
         purchases::TWeryfikacja dialog(this);
         if (!dialog.verify(summary))
@@ -707,9 +509,7 @@ bool TNowyMagazynowy::save() {
     const EditorMode saveMode = mode() == EditorMode::Edit ? EditorMode::Edit : EditorMode::New;
     const WarehouseSaveResult result =
         rules_.save(gather(), saveMode, verify, windowTitle(), edited_);
-    for (int lp : result.shortLines)
-        shortLines_.insert(lp);
-    showLines();
+    lines_->markShort(result.shortLines);
     if (result.record.saved)
         savedKod_ = result.record.kod;
     return acceptSaved(result.record);
@@ -739,30 +539,6 @@ void TNowyMagazynowy::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && mode() == EditorMode::Edit)
         return;
     RegisterEditor::keyPressEvent(event);
-}
-
-bool TNowyMagazynowy::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Pozycje) {
-            if (isKey(key, {Qt::Key_Insert})) {
-                TowaryClick();
-                return true;
-            }
-            if (isKey(key, {Qt::Key_Return, Qt::Key_Enter})) {
-                EdytujClick();
-                return true;
-            }
-            if (isKey(key, {Qt::Key_Delete})) {
-                UsunPozycjeClick();
-                return true;
-            }
-        } else if (watched == Dopisz && isKey(key, {Qt::Key_Return, Qt::Key_Enter})) {
-            DopiszEnter();
-            return true;
-        }
-    }
-    return RegisterEditor::eventFilter(watched, event);
 }
 
 }  // namespace warehouse

@@ -14,6 +14,7 @@
 #include "sales/lines/document_line.h"
 #include "sales/lines/issuing_options.h"
 #include "sales/lines/line_entry.h"
+#include "sales/lines/lines_panel.h"
 #include "shell/registers/register_editor.h"
 #include "warehouse/documents/warehouse_document.h"
 #include "warehouse/documents/warehouse_save.h"
@@ -68,25 +69,24 @@ class TNowyMagazynowy : public shell::registers::RegisterEditor {
 
     // The document as the form holds it.
     WarehouseDraft gather() const;
-    const QList<sales::DocumentLine>& lines() const { return lines_; }
+    const QList<sales::DocumentLine>& lines() const { return lines_->lines(); }
     // The text of a grid cell (row and column from 0), as the user sees it.
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column) const { return lines_->cellText(row, column); }
 
     shell::registers::CounterpartyGroup* counterpartyGroup() const { return kontrahent_; }
-    QTableWidget* grid() const { return Pozycje; }
+    QTableWidget* grid() const { return lines_->grid(); }
 
   public slots:
-    void TowaryClick();
-    void EdytujClick();
-    void UsunPozycjeClick();
-    void DopiszEnter();
+    void TowaryClick() { lines_->TowaryClick(); }
+    void EdytujClick() { lines_->EdytujClick(); }
+    void UsunPozycjeClick() { lines_->UsunPozycjeClick(); }
+    void DopiszEnter() { lines_->DopiszEnter(); }
 
   protected:
     bool save() override;
     Removal remove() override;
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Start;
@@ -105,21 +105,15 @@ class TNowyMagazynowy : public shell::registers::RegisterEditor {
     sales::LineTerms terms() const;
     sales::PriceMode priceMode() const;
     Currency discount() const;
-    // A line for goods `numer` priced as a new one through the line editor: shown (`shown`)
-    // or accepted unseen, falling back to the window when a check refuses. False when no line
-    // was taken.
-    bool addGoods(qint64 numer, bool shown);
     // A service is refused on receipts and needs the user's yes on issues.
     bool serviceAllowed(const sales::DocumentLine& line);
     void linesChanged();
-    void showLines();
     void showTotals();
     void counterpartyChosen();
     void discountLeft();
     void modeSwitched();
     void purchaseSwitched();
     void markChanged() { changed_ = true; }
-    bool quantityTyped(const QString& text);
 
     shell::company::CompanyData& company_;
     shell::choosers::GoodsChooser& goods_;
@@ -132,11 +126,8 @@ class TNowyMagazynowy : public shell::registers::RegisterEditor {
     QString proposedNumber_;
     QString issuer_;
     qint64 savedKod_ = 0;
-    QList<sales::DocumentLine> lines_;
-    QSet<int> shortLines_;  // `Lp` of the lines the last save found short
     Currency shownDiscount_;
     bool changed_ = false;
-    bool quickAdded_ = false;  // the last line came from "&Dopisz" just now
 
     shell::registers::CounterpartyGroup* kontrahent_ = nullptr;
     QLineEdit* Numer = nullptr;
@@ -152,9 +143,7 @@ class TNowyMagazynowy : public shell::registers::RegisterEditor {
     QComboBox* FormaPlat = nullptr;
     QButtonGroup* rodzajZakupu_ = nullptr;
     QList<QWidget*> purchaseFields_;
-    QTableWidget* Pozycje = nullptr;
-    QPushButton *Towary = nullptr, *Edytuj = nullptr, *UsunPozycje = nullptr;
-    QLineEdit* Dopisz = nullptr;
+    sales::LinesPanel* lines_ = nullptr;
     QLabel *SumaNetto = nullptr, *SumaVat = nullptr, *SumaBrutto = nullptr;
     QLabel* LiczbaPozycji = nullptr;
     QCheckBox* Zatwierdz = nullptr;

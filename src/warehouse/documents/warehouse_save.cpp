@@ -18,15 +18,10 @@ namespace warehouse {
 using shell::registers::Check;
 using shell::registers::EditedRecord;
 using shell::registers::Problem;
+using shell::registers::problemIf;
 using shell::registers::RefusedWrite;
 
 namespace {
-
-std::optional<Problem> problemIf(bool condition, const QString& message, const QString& field) {
-    if (!condition)
-        return std::nullopt;
-    return Problem{message, field};
-}
 
 bool writesPurchase(const WarehouseDraft& draft) {
     return draft.header.rodzajDok == u"PZ" && draft.basedOnPurchase;

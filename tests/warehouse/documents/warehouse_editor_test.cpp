@@ -24,6 +24,7 @@
 #include "shell/choosers/goods_chooser.h"
 #include "shell/dialogs/modal_driver.h"
 #include "shell/registers/counterparty_group.h"
+#include "support/catalog_goods.h"
 #include "warehouse_fixture.h"
 
 namespace {
@@ -34,25 +35,7 @@ using shell::testing::child;
 using shell::testing::onNextModal;
 using warehousetest::money;
 
-// The goods catalog as the editor asks it: a picked item, and lookups of current versions.
-class CatalogGoods : public shell::choosers::GoodsChooser {
-  public:
-    explicit CatalogGoods(engine::Database& db) : towary_(db, QStringLiteral("towary")) {
-        towary_.open();
-    }
-    shell::choosers::ChosenGoods chooseGoods(qint64) override { return {picked, 0}; }
-    qint64 findGoodsBySymbol(const QString& symbol) override { return find("tsymbol", symbol); }
-    qint64 findGoodsByBarcode(const QString& barcode) override { return find("tkodkres", barcode); }
-
-    qint64 picked = 0;
-
-  private:
-    qint64 find(const char* index, const QString& key) {
-        towary_.setIndexName(QString::fromLatin1(index));
-        return towary_.findKey({true, key}) ? towary_.fieldByName("Numer").asInteger() : 0;
-    }
-    engine::Table towary_;
-};
+using sessiontest::CatalogGoods;
 
 class WarehouseEditorTest
     : public warehousetest::WarehouseSessionTest<catalogs::counterparties::CounterpartyTables> {
