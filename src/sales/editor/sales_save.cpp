@@ -328,19 +328,9 @@ DeleteOutcome SalesDocumentRules::remove(qint64 kod, const QString& caption,
 
 QString SalesDocumentRules::proposedNumber(const QString& kind) {
     data::SettingsStore store(company_.TableOpcje);
-    const int counter = salesCounterIndex(kind);
-    const QDate today = common::today();
-    NumberingOptions numbering;
-    numbering.loadTemplates(store);
-    try {
-        const QDate lastDate = lastSalesDocumentDate(company_.database(), kind, today).date;
-        const qint64 sequence = nextNumber(store, counter, -1, today, lastDate, true);
-        return formatNumber(numbering.templates.value(counter), today.year(), today.month(),
-                            sequence)
-            .left(kNumberTextMaxLength);
-    } catch (...) {
-        return {};
-    }
+    return proposedNumberText(
+        store, salesCounterIndex(kind),
+        lastSalesDocumentDate(company_.database(), kind, common::today()).date);
 }
 
 }  // namespace sales

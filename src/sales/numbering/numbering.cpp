@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/clock.h"
 #include "common/conversion_error.h"
 #include "data/settings_store.h"
 #include "engine/database.h"
 #include "engine/error.h"
 #include "engine/table.h"
 #include "messages/messages.h"
+#include "sales/numbering/numbering_options.h"
 
 namespace sales {
 namespace {
@@ -314,6 +316,19 @@ bool giveNumberBack(engine::Database& db, data::SettingsStore& store, int index,
     if (!store.writeNumberSetting(key.group, key.subgroup, key.name, numerKolejny))
         throwWriteFailed(index);
     return true;
+}
+
+QString proposedNumberText(data::SettingsStore& store, int index, const QDate& lastDate) {
+    const QDate today = common::today();
+    NumberingOptions numbering;
+    numbering.loadTemplates(store);
+    try {
+        const qint64 sequence = nextNumber(store, index, -1, today, lastDate, true);
+        return formatNumber(numbering.templates.value(index), today.year(), today.month(), sequence)
+            .left(kNumberTextMaxLength);
+    } catch (...) {
+        return {};
+    }
 }
 
 }  // namespace sales

@@ -113,6 +113,11 @@ void showLaterDocumentWarning();
 // Copies printed after the first print; 1 when missing or not a number.
 int copiesOf(data::SettingsStore& store, const QString& kindCode);
 
+// The number text an editor shows when it opens a new document of the counter `index`: the
+// counter peeked with today's date (the kind's last document dated `lastDate`), in the kind's
+// template. Empty when the counter cannot be read: the save then reports it.
+QString proposedNumberText(data::SettingsStore& store, int index, const QDate& lastDate);
+
 // The number text to store with a new document. The proposal was formatted when the editor
 // opened, with a sequence peeked then; the sequence actually taken at save may differ (another
 // user saved meanwhile, or the issue date moved into another month). So a box still holding

@@ -267,20 +267,9 @@ std::optional<WarehouseDraft> WarehouseDocumentRules::load(qint64 kod) {
 
 QString WarehouseDocumentRules::proposedNumber(const QString& kind) {
     data::SettingsStore store(company_.TableOpcje);
-    const int counter = sales::warehouseCounterIndex(kind);
-    const QDate today = common::today();
-    sales::NumberingOptions numbering;
-    numbering.loadTemplates(store);
-    try {
-        const QDate lastDate =
-            sales::lastWarehouseDocumentDate(company_.database(), kind, today).date;
-        const qint64 sequence = sales::nextNumber(store, counter, -1, today, lastDate, true);
-        return sales::formatNumber(numbering.templates.value(counter), today.year(), today.month(),
-                                   sequence)
-            .left(sales::kNumberTextMaxLength);
-    } catch (...) {
-        return {};
-    }
+    return sales::proposedNumberText(
+        store, sales::warehouseCounterIndex(kind),
+        sales::lastWarehouseDocumentDate(company_.database(), kind, common::today()).date);
 }
 
 }  // namespace warehouse
