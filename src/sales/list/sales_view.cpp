@@ -141,16 +141,7 @@ shell::registers::DocumentTotals salesTotals(engine::Database& db, const View& v
     engine::Table t(db, QStringLiteral("faktury"));
     t.open();
     shell::registers::applyView(t, counted);
-    shell::registers::DocumentTotals totals;
-    totals.count = t.count();
-    totals.net = t.sumCurrency(QStringLiteral("Netto"));
-    totals.gross = t.sumCurrency(QStringLiteral("Brutto"));
-    const engine::Currency paid = t.sumCurrency(QStringLiteral("Zaplacono"));
-    // What was paid back on a document of negative gross is stored as a positive amount.
-    shell::registers::applyView(t, narrowed(counted, QStringLiteral("(Brutto < 0)")));
-    const engine::Currency returned = t.sumCurrency(QStringLiteral("Zaplacono"));
-    totals.paid = paid - returned - returned;
-    return totals;
+    return shell::registers::documentTotals(t);
 }
 
 }  // namespace sales
