@@ -13,7 +13,6 @@
 
 #include "common/amounts.h"
 #include "common/controls/grid_plus.h"
-#include "common/dates.h"
 #include "data/settings_store.h"
 #include "engine/error.h"
 #include "engine/table.h"
@@ -25,12 +24,15 @@
 #include "shell/company/company_data.h"
 #include "shell/registers/counterparty_filter.h"
 #include "shell/registers/date_range_bar.h"
+#include "shell/registers/register_columns.h"
 #include "shell/registers/totals_panel.h"
 
 namespace sales {
 
 using shell::companydata::SellerKind;
+using shell::registers::amountColumn;
 using shell::registers::Column;
+using shell::registers::dateColumn;
 using shell::registers::View;
 
 const QString kNotABillMessage = QStringLiteral(
@@ -46,22 +48,7 @@ const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 // The grid's date columns, by "&Wg": the column the order follows.
 constexpr int kIssueColumn = 1;
 constexpr int kPaymentColumn = 7;
-constexpr int kSaleColumn = 11;
-
-Column dateColumn(const char* field, const QString& title) {
-    const QString name = QLatin1String(field);
-    return Column{name, title, 72, Qt::AlignLeft | Qt::AlignVCenter, [name](engine::Table& t) {
-                      return QVariant(common::formatDate(t.fieldByName(name).asDateTime()));
-                  }};
-}
-
-Column amountColumn(const char* field, const QString& title, int decimals = 2) {
-    const QString name = QLatin1String(field);
-    return Column{
-        name, title, 80, kRight, [name, decimals](engine::Table& t) {
-            return QVariant(common::formatAmount(t.fieldByName(name).asCurrency(), decimals));
-        }};
-}
+constexpr int kSaleColumn = 12;
 
 Column textColumn(const char* field, const QString& title, int width) {
     return Column{QLatin1String(field), title, width};
@@ -83,8 +70,8 @@ shell::registers::RegisterWindow::Declaration declaration(shell::company::Compan
                  amountColumn("DisplayZaplacono", QStringLiteral("Zapłacono")),
                  textColumn("Drukowana", QStringLiteral("Drukowany"), 60),
                  textColumn("Wystawil", QStringLiteral("Wystawił"), 100),
-                 dateColumn("DataSprzed", QStringLiteral("Data dostawy/wyk.")),
-                 textColumn("Odebral", QStringLiteral("Odebrał"), 100)};
+                 textColumn("Odebral", QStringLiteral("Odebrał"), 100),
+                 dateColumn("DataSprzed", QStringLiteral("Data dostawy/wyk."))};
     d.add = {{}, QStringLiteral("Nowy dokument")};
     d.edit = {{}, QStringLiteral("Edycja dokumentu")};
     d.remove = {{}, QStringLiteral("Kasowanie dokumentu")};
@@ -94,21 +81,6 @@ shell::registers::RegisterWindow::Declaration declaration(shell::company::Compan
         company.part<SalesTables>().setUpDocumentList(t);
     };
     return d;
-}
-
-QList<Column> lineColumns(int priceDecimals) {
-    return {textColumn("Symbol", QStringLiteral("Symbol"), 80),
-            textColumn("Nazwa", QStringLiteral("Nazwa"), 160),
-            amountColumn("Rabat", QStringLiteral("Rabat %"), 1),
-            Column{QStringLiteral("Ilosc"), QStringLiteral("Ilość"), 60, kRight,
-                   [](engine::Table& t) {
-                       return QVariant(common::formatQuantity(
-                           t.fieldByName(QStringLiteral("Ilosc")).asCurrency()));
-                   }},
-            textColumn("Jm", QStringLiteral("Jm"), 35),
-            amountColumn("CenaJed", QStringLiteral("Cena jed."), priceDecimals),
-            amountColumn("WartoscN", QStringLiteral("Wart. netto")),
-            amountColumn("WartoscB", QStringLiteral("Wart. brutto"))};
 }
 
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text = {}) {
@@ -150,24 +122,25 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
       company_(company),
       counterparties_(counterparties),
       goods_(goods) {
-    FakturaZB = toolButton("FakturaZB",
-                           QStringLiteral("Wystaw fakturę VAT na podst. zamówienia lub proforma"));
+    FakturaZB = addRegisterButton(
+        "FakturaZB", QStringLiteral("Wystaw fakturę VAT na podst. zamówienia lub proforma"));
     // Printing, payments, corrections and the sales register come with their windows.
-    DrukujB = toolButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
-    ZaplataB = toolButton("ZaplataB", QStringLiteral("Zapłata za dokument"), false);
+    DrukujB = addRegisterButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
+    ZaplataB = addRegisterButton("ZaplataB", QStringLiteral("Zapłata za dokument"), false);
     ZaplataKilkaB =
-        toolButton("ZaplataKilkaB", QStringLiteral("Zapłata za kilka dokumentów"), false);
-    KorektaB = toolButton("KorektaB", QStringLiteral("Utwórz fakturę korygującą"), false);
-    IdzDoKorektyB =
-        toolButton("IdzDoKorektyB", QStringLiteral("Idź do korekty (pierwszej lub następnej)"));
-    IdzDoKorygowanejB = toolButton(
+        addRegisterButton("ZaplataKilkaB", QStringLiteral("Zapłata za kilka dokumentów"), false);
+    KorektaB = addRegisterButton("KorektaB", QStringLiteral("Utwórz fakturę korygującą"), false);
+    IdzDoKorektyB = addRegisterButton("IdzDoKorektyB",
+                                      QStringLiteral("Idź do korekty (pierwszej lub następnej)"));
+    IdzDoKorygowanejB = addRegisterButton(
         "IdzDoKorygowanejB", QStringLiteral("Idź do korygowanej (lub do poprzedniej korekty)"));
-    MagazynB = toolButton("MagazynB", QStringLiteral("Znajdź dokument magazynowy"));
-    RejestrB = toolButton("RejestrB", QStringLiteral("Drukowanie rejestru sprzedaży"), false);
-    QToolButton* pozycje = toolButton("PozycjeB", QStringLiteral("Pokaż pozycje"));
-    QToolButton* platnosci = toolButton("PlatnosciB", QStringLiteral("Pokaż płatności"));
+    MagazynB = addRegisterButton("MagazynB", QStringLiteral("Znajdź dokument magazynowy"));
+    RejestrB =
+        addRegisterButton("RejestrB", QStringLiteral("Drukowanie rejestru sprzedaży"), false);
+    QToolButton* pozycje = addRegisterButton("PozycjeB", QStringLiteral("Pokaż pozycje"));
+    QToolButton* platnosci = addRegisterButton("PlatnosciB", QStringLiteral("Pokaż płatności"));
     QToolButton* naglowki =
-        toolButton("NaglowkiB", QStringLiteral("Pokaż tylko nagłówki dokumentów"));
+        addRegisterButton("NaglowkiB", QStringLiteral("Pokaż tylko nagłówki dokumentów"));
 
     Tab_ = new QTabBar(this);
     Tab_->setObjectName(QStringLiteral("Tab"));
@@ -198,8 +171,8 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
     auto* linesGrid = new controls::TDBGridPlus(linesPanel_);
     linesGrid->setObjectName(QStringLiteral("GridPozycje"));
     lines_ = new shell::registers::RegisterList(
-        tables.TableFSpec, lineColumns(company.priceDecimals()), linesGrid, this,
-        [&tables](engine::Table& t) { tables.setUpLineList(t); });
+        tables.TableFSpec, shell::registers::documentLineColumns(company.priceDecimals()),
+        linesGrid, this, [&tables](engine::Table& t) { tables.setUpLineList(t); });
     auto* lineRows = new QVBoxLayout(linesPanel_);
     lineRows->setContentsMargins(0, 0, 0, 0);
     lineRows->addWidget(linesGrid, 1);
@@ -240,7 +213,7 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
     RazemZProforma = new QCheckBox(QStringLiteral("Razem z proforma i zamówieniami"), this);
     RazemZProforma->setObjectName(QStringLiteral("RazemZProforma"));
     totals_->setCompute([this] {
-        const bool withProForma = !RazemZProforma->isVisibleTo(this) || RazemZProforma->isChecked();
+        const bool withProForma = !proFormaOffered_ || RazemZProforma->isChecked();
         return salesTotals(company_.database(), currentView(), withProForma);
     });
 
@@ -282,18 +255,6 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
 }
 
 TFaktury::~TFaktury() = default;
-
-QToolButton* TFaktury::toolButton(const char* name, const QString& hint, bool enabled) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(hint);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setEnabled(enabled);
-    // The register's own buttons come after the shared ones, before the tool bar's stretch.
-    toolBar()->insertWidget(toolBar()->count() - 1, b);
-    return b;
-}
 
 void TFaktury::fillTabs() {
     const QSignalBlocker quietTabs(Tab_);
@@ -574,8 +535,9 @@ void TFaktury::showDetails(Details details) {
     paymentsPanel_->setVisible(details == Details::Payments);
     const bool offered =
         proFormaChoiceOffered(tab(), details == Details::Payments, TylkoNiezaplacone->isChecked());
-    if (offered != RazemZProforma->isVisibleTo(this))
+    if (offered != proFormaOffered_)
         totals_->reset();
+    proFormaOffered_ = offered;
     RazemZProforma->setVisible(offered);
 }
 

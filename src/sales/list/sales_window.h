@@ -135,15 +135,15 @@ class TFaktury : public shell::registers::RegisterWindow {
     // Follows the chain of corrections to `kod` (0: nowhere) on `tab`.
     void goToInChain(qint64 kod, SalesTab tab);
     void afterNewDocument(qint64 kod);
-    QToolButton* toolButton(const char* name, const QString& hint, bool enabled = true);
 
     shell::company::CompanyData& company_;
     shell::choosers::CounterpartyChooser& counterparties_;
     shell::choosers::GoodsChooser& goods_;
     QList<SalesTab> tabs_;
     Details details_ = Details::Lines;
-    QString requestedKind_;  // the kind of a new document asked for from outside
-    qint64 sourceKod_ = 0;   // the document a new invoice is made from
+    bool proFormaOffered_ = false;  // "Razem z proforma i zamówieniami" offered now
+    QString requestedKind_;         // the kind of a new document asked for from outside
+    qint64 sourceKod_ = 0;          // the document a new invoice is made from
     std::function<Issuer()> issuer_;
     DocumentFinder findWarehouse_;
     DocumentFinder findPayment_;
