@@ -27,6 +27,28 @@ View narrowed(const View& view, const QString& condition) {
     return v;
 }
 
+struct TabNames {
+    SalesTab tab;
+    const char* title;
+    const char* kind;
+};
+constexpr TabNames kTabNames[] = {
+    {SalesTab::All, "Wszystkie", ""},
+    {SalesTab::Invoices, "Faktury", "F"},
+    {SalesTab::Receipts, "Paragony", "P"},
+    {SalesTab::Corrections, "Korekty", "K"},
+    {SalesTab::ProForma, "Faktury proforma", "PF"},
+    {SalesTab::Orders, "Zamówienia od klientów", "Z"},
+    {SalesTab::Bills, "Rachunki", "R"},
+};
+
+const TabNames& namesOf(SalesTab tab) {
+    for (const TabNames& names : kTabNames)
+        if (names.tab == tab)
+            return names;
+    return kTabNames[0];
+}
+
 }  // namespace
 
 QList<SalesTab> tabsFor(SellerKind seller, bool receipts) {
@@ -47,43 +69,18 @@ QList<SalesTab> tabsFor(SellerKind seller, bool receipts) {
 }
 
 QString tabTitle(SalesTab tab) {
-    switch (tab) {
-        case SalesTab::All:
-            return QStringLiteral("Wszystkie");
-        case SalesTab::Invoices:
-            return QStringLiteral("Faktury");
-        case SalesTab::Receipts:
-            return QStringLiteral("Paragony");
-        case SalesTab::Corrections:
-            return QStringLiteral("Korekty");
-        case SalesTab::ProForma:
-            return QStringLiteral("Faktury proforma");
-        case SalesTab::Orders:
-            return QStringLiteral("Zamówienia od klientów");
-        case SalesTab::Bills:
-            return QStringLiteral("Rachunki");
-    }
-    return {};
+    return QString::fromUtf8(namesOf(tab).title);
 }
 
 QString kindOfTab(SalesTab tab) {
-    switch (tab) {
-        case SalesTab::All:
-            return {};
-        case SalesTab::Invoices:
-            return QStringLiteral("F");
-        case SalesTab::Receipts:
-            return QStringLiteral("P");
-        case SalesTab::Corrections:
-            return QStringLiteral("K");
-        case SalesTab::ProForma:
-            return QStringLiteral("PF");
-        case SalesTab::Orders:
-            return QStringLiteral("Z");
-        case SalesTab::Bills:
-            return QStringLiteral("R");
-    }
-    return {};
+    return QString::fromLatin1(namesOf(tab).kind);
+}
+
+std::optional<SalesTab> tabOfKind(const QString& kind) {
+    for (const TabNames& names : kTabNames)
+        if (!kind.isEmpty() && kind == QLatin1String(names.kind))
+            return names.tab;
+    return std::nullopt;
 }
 
 QString newKindOnTab(SalesTab tab) {

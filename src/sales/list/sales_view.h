@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "shell/companydata/company_info.h"
 #include "shell/registers/register_model.h"
 #include "shell/registers/totals_panel.h"
@@ -28,6 +30,8 @@ QList<SalesTab> tabsFor(shell::companydata::SellerKind seller, bool receipts);
 QString tabTitle(SalesTab tab);
 // The kind a tab lists ("F", "R", "K", "PF", "Z", "P"); empty for every kind.
 QString kindOfTab(SalesTab tab);
+// The tab of one kind that lists `kind`; none for an unknown kind.
+std::optional<SalesTab> tabOfKind(const QString& kind);
 // The kind a new document made on the tab gets: an invoice on "Wszystkie", none on "Korekty"
 // (a correction is made from its invoice).
 QString newKindOnTab(SalesTab tab);

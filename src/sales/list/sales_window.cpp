@@ -104,14 +104,6 @@ std::optional<FoundDocument> findDocument(engine::Database& db, qint64 kod) {
                          look.fieldByName(QStringLiteral("DataWyst")).asDate()};
 }
 
-SalesTab tabOfKind(const QString& kind) {
-    for (SalesTab tab : {SalesTab::Invoices, SalesTab::Receipts, SalesTab::Corrections,
-                         SalesTab::ProForma, SalesTab::Orders, SalesTab::Bills})
-        if (kindOfTab(tab) == kind)
-            return tab;
-    return SalesTab::All;
-}
-
 }  // namespace
 
 TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Rights& rights,
@@ -424,12 +416,13 @@ bool TFaktury::showDocument(qint64 kod) {
     if (!found)
         return false;
     // A company without the tab of every kind shows a document on the tab of its kind.
-    const SalesTab target = tabs_.contains(SalesTab::All) ? SalesTab::All : tabOfKind(found->kind);
-    if (!tabs_.contains(target)) {
+    const std::optional<SalesTab> target =
+        tabs_.contains(SalesTab::All) ? SalesTab::All : tabOfKind(found->kind);
+    if (!target || !tabs_.contains(*target)) {
         shell::showMessage(kNotABillMessage);
         return true;
     }
-    showOnTab(target, found->issued, kod);
+    showOnTab(*target, found->issued, kod);
     showNormal();
     raise();
     activateWindow();
