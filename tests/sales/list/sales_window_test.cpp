@@ -1,6 +1,7 @@
 // The sales list on screen: the tabs of each kind of seller, the tabs and filters over a few
-// documents of every kind, "Policz" with the pro-forma choice, the chain of corrections, a
-// document shown with the filters reset, and the buttons the document and the rights allow.
+// documents of every kind, the lines and payments of the current document, "Policz" with the
+// pro-forma choice, the chain of corrections, a document shown with the filters reset, and the
+// buttons the document and the rights allow.
 // The editor is not opened here.
 
 #include "sales/list/sales_window.h"
@@ -100,7 +101,9 @@ class SalesWindowTest : public sessiontest::CompanySessionTest<SalesTables> {
     }
     qint64 lastKod(const QString& table) {
         engine::Table t(company_->database(), table);
-        t.setIndexName(table == u"faktury" ? QStringLiteral("main") : QStringLiteral("mainkod"));
+        // Catalogs order their identities by "mainkod", documents by "main".
+        const bool catalog = table == u"firmy" || table == u"towary";
+        t.setIndexName(catalog ? QStringLiteral("mainkod") : QStringLiteral("main"));
         t.open();
         t.last();
         return t.fieldByName(QStringLiteral("Kod")).asInteger();
@@ -239,6 +242,54 @@ TEST_F(SalesWindowTest, PoliczLeavesProFormasOutUnlessAsked) {
 
     w->unpaidBox()->setChecked(true);
     EXPECT_FALSE(w->proFormaBox()->isVisibleTo(w.get()));
+}
+
+TEST_F(SalesWindowTest, TheLinesAndPaymentsOfTheCurrentDocument) {
+    addUser();
+    sampleDocuments();
+    const qint64 correction = document({"K", "1/2026", QDate(2026, 3, 12), 1, -100, 40, 1});
+    add("towary", {{"Numer", 5}, {"Last", true}, {"Symbol", "MLOTEK"}, {"NazwaShort", "Młotek"}});
+    add("fspec", {{"Kod", correction},
+                  {"Lp", 1},
+                  {"KodTowaru", lastKod("towary")},
+                  {"Ilosc", -2.0},
+                  {"CenaJed", 50.0},
+                  {"VAT", 2300},
+                  {"Brutto", "T"}});
+    add("fspec", {{"Kod", invoice_}, {"Lp", 1}, {"Ilosc", 1.0}, {"CenaJed", 100.0}});
+    add("kasabank", {{"Rodzaj", "KW"}, {"Numer", "7/2026"}});
+    add("plspec", {{"KodFaktury", correction},
+                   {"KodPlat", lastKod("kasabank")},
+                   {"Data", QDate(2026, 3, 13)},
+                   {"Kwota", 40.0},
+                   {"Zwrot", true}});
+    bool found = false;
+    auto w = window();
+    w->setPaymentDocumentFinder([&](qint64) { return found; });
+    ASSERT_TRUE(w->showDocument(correction));
+    EXPECT_EQ(shown(*w, 8).at(shown(*w).indexOf("K 1/2026")), "-40,00");
+
+    auto& lines = w->lines().model();
+    ASSERT_EQ(lines.rowCount(), 1) << "only the current document's lines";
+    EXPECT_EQ(lines.data(lines.index(0, 0), Qt::DisplayRole), "MLOTEK");
+    EXPECT_EQ(lines.data(lines.index(0, 6), Qt::DisplayRole), "-81,30");
+    EXPECT_EQ(lines.data(lines.index(0, 7), Qt::DisplayRole), "-100,00");
+
+    w->button("PlatnosciB")->click();
+    EXPECT_TRUE(w->paymentsPanel()->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->linesPanel()->isVisibleTo(w.get()));
+    auto& payments = w->payments().model();
+    ASSERT_EQ(payments.rowCount(), 1);
+    EXPECT_EQ(payments.data(payments.index(0, 2), Qt::DisplayRole), "KW 7/2026");
+    EXPECT_EQ(shell::testing::child<QLabel>(w.get(), "ZaplaconoTytul")->text(), "Wartość wypłat");
+    EXPECT_EQ(shell::testing::child<QLabel>(w.get(), "Pozostaje")->text(), "60,00");
+    w->button("ZnajdzZaplate")->click();
+    EXPECT_EQ(messages_.texts(), QStringList{"Nie znaleziono dokumentu."});
+
+    ASSERT_TRUE(w->showDocument(invoice_));
+    EXPECT_EQ(payments.rowCount(), 0);
+    EXPECT_FALSE(w->button("ZnajdzZaplate")->isEnabled());
+    EXPECT_EQ(shell::testing::child<QLabel>(w.get(), "ZaplaconoTytul")->text(), "Wartość wpłat");
 }
 
 TEST_F(SalesWindowTest, TheChainOfCorrectionsIsFollowed) {
