@@ -796,6 +796,29 @@ Currency Table::sumCurrency(const QString& field) const {
     return Currency::fromUnits(s);
 }
 
+Table::Totals Table::countAndSums(const QList<CurrencySum>& sums) const {
+    QStringList expressions{QStringLiteral("count(*)")};
+    for (const CurrencySum& s : sums) {
+        const FieldDef& fd = storedField(s.field);
+        if (fd.type != FieldType::Currency)
+            throw Error(Error::Code::BadValue, QStringLiteral("not a Currency field: ") + s.field);
+        const QString value = quoteIdent(fd.name);
+        const QString added =
+            s.negatedWhenBelowZero.isEmpty()
+                ? value
+                : QStringLiteral("CASE WHEN %1 < 0 THEN -%2 ELSE %2 END")
+                      .arg(quoteIdent(storedField(s.negatedWhenBelowZero).name), value);
+        expressions << QStringLiteral("coalesce(sum(%1), 0)").arg(added);
+    }
+    Statement& st = aggregate(expressions.join(QStringLiteral(", ")));
+    Totals totals;
+    totals.count = st.columnInt(0);
+    for (int i = 0; i < sums.size(); ++i)
+        totals.sums.push_back(Currency::fromUnits(st.columnInt(i + 1)));
+    st.reset();
+    return totals;
+}
+
 void Table::landOn(const Fetched& found) {
     invalidateView();
     setCurrent(found);

@@ -231,6 +231,18 @@ class Table {
     int64_t count() const { return recordCount(); }
     Currency sumCurrency(const QString& field) const;
     double sum(const QString& field) const;
+    // The number of records and several sums of Currency fields in one read of the view, for
+    // totals over views too large to read once per sum. A sum with `negatedWhenBelowZero` adds
+    // its field with the sign turned on the records where that other field is below 0.
+    struct CurrencySum {
+        QString field;
+        QString negatedWhenBelowZero;
+    };
+    struct Totals {
+        int64_t count = 0;
+        std::vector<Currency> sums;  // in the order asked
+    };
+    Totals countAndSums(const QList<CurrencySum>& sums) const;
 
   private:
     friend class Field;

@@ -40,21 +40,7 @@ shell::registers::DocumentTotals purchaseTotals(engine::Database& db, const View
     engine::Table t(db, QStringLiteral("zakupy"));
     t.open();
     shell::registers::applyView(t, view);
-    shell::registers::DocumentTotals totals;
-    totals.count = t.count();
-    totals.net = t.sumCurrency(QStringLiteral("Netto"));
-    totals.gross = t.sumCurrency(QStringLiteral("Brutto"));
-    const engine::Currency paid = t.sumCurrency(QStringLiteral("Zaplacono"));
-    // Refunds on purchases with a negative gross are stored as positive amounts.
-    View refunds = view;
-    refunds.filter = view.filter.isEmpty()
-                         ? QStringLiteral("Brutto < 0")
-                         : QStringLiteral("(%1) and (Brutto < 0)").arg(view.filter);
-    refunds.filtered = true;
-    shell::registers::applyView(t, refunds);
-    const engine::Currency refunded = t.sumCurrency(QStringLiteral("Zaplacono"));
-    totals.paid = paid - refunded - refunded;
-    return totals;
+    return shell::registers::documentTotals(t);
 }
 
 }  // namespace purchases

@@ -13,7 +13,6 @@
 #include "catalogs/goods/goods_tables.h"
 #include "common/amounts.h"
 #include "common/controls/grid_plus.h"
-#include "common/dates.h"
 #include "messages/messages.h"
 #include "purchases/purchase_editor.h"
 #include "purchases/purchase_tables.h"
@@ -21,11 +20,14 @@
 #include "shell/company/company_data.h"
 #include "shell/registers/counterparty_filter.h"
 #include "shell/registers/date_range_bar.h"
+#include "shell/registers/register_columns.h"
 #include "shell/registers/totals_panel.h"
 
 namespace purchases {
 
+using shell::registers::amountColumn;
 using shell::registers::Column;
+using shell::registers::dateColumn;
 using shell::registers::View;
 
 namespace {
@@ -38,20 +40,6 @@ const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kIssueColumn = 1;
 constexpr int kReceiptColumn = 2;
 constexpr int kPaymentColumn = 8;
-
-Column dateColumn(const char* field, const QString& title) {
-    const QString name = QLatin1String(field);
-    return Column{name, title, 72, Qt::AlignLeft | Qt::AlignVCenter, [name](engine::Table& t) {
-                      return QVariant(common::formatDate(t.fieldByName(name).asDateTime()));
-                  }};
-}
-
-Column amountColumn(const char* field, const QString& title) {
-    const QString name = QLatin1String(field);
-    return Column{name, title, 80, kRight, [name](engine::Table& t) {
-                      return QVariant(common::formatAmount(t.fieldByName(name).asCurrency()));
-                  }};
-}
 
 shell::registers::RegisterWindow::Declaration declaration(shell::company::CompanyData& company) {
     shell::registers::RegisterWindow::Declaration d;
@@ -92,14 +80,15 @@ TZakupy::TZakupy(shell::company::CompanyData& company, shell::registers::Rights&
       chooser_(chooser),
       rules_(std::make_unique<PurchaseRules>(company)),
       options_(PurchaseOptions::load(company.TableOpcje)) {
-    QToolButton* szczegoly = toolButton("SzczegolyB", QStringLiteral("Pokaż szczegóły"));
+    QToolButton* szczegoly = addRegisterButton("SzczegolyB", QStringLiteral("Pokaż szczegóły"));
     QToolButton* naglowki =
-        toolButton("NaglowkiB", QStringLiteral("Pokaż tylko nagłówki dokumentów"));
-    ZaplataB = toolButton("ZaplataB", QStringLiteral("Zapłata za dokument"));
+        addRegisterButton("NaglowkiB", QStringLiteral("Pokaż tylko nagłówki dokumentów"));
+    ZaplataB = addRegisterButton("ZaplataB", QStringLiteral("Zapłata za dokument"));
     ZaplataB->setEnabled(false);
-    ZaplataKilkaB = toolButton("ZaplataKilkaB", QStringLiteral("Zapłata za kilka dokumentów"));
+    ZaplataKilkaB =
+        addRegisterButton("ZaplataKilkaB", QStringLiteral("Zapłata za kilka dokumentów"));
     ZaplataKilkaB->setEnabled(false);
-    MagazynB = toolButton("MagazynB", QStringLiteral("Znajdź dokument magazynowy"));
+    MagazynB = addRegisterButton("MagazynB", QStringLiteral("Znajdź dokument magazynowy"));
 
     range_ = new shell::registers::DateRangeBar(this);
     Wg = new QComboBox(this);
@@ -188,17 +177,6 @@ TZakupy::TZakupy(shell::company::CompanyData& company, shell::registers::Rights&
 }
 
 TZakupy::~TZakupy() = default;
-
-QToolButton* TZakupy::toolButton(const char* name, const QString& hint) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(hint);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    // The register's own buttons come after the shared ones, before the tool bar's stretch.
-    toolBar()->insertWidget(toolBar()->count() - 1, b);
-    return b;
-}
 
 void TZakupy::reinitialise() {
     {

@@ -90,7 +90,6 @@ class TZakupy : public shell::registers::RegisterWindow {
     // The filter changed: the view rebuilt on its newest purchase, the totals unknown again.
     void applyFilter();
     void showPayments();
-    QToolButton* toolButton(const char* name, const QString& hint);
 
     shell::company::CompanyData& company_;
     shell::choosers::CounterpartyChooser& chooser_;

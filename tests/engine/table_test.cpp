@@ -183,6 +183,16 @@ TEST_F(TableTest, RangesOnPartialKeysWithCountAndSum) {
     EXPECT_EQ(t.count(), 2);
     EXPECT_EQ(t.sumCurrency("Amount").units(), 6667);
 
+    // Several sums in one read; a sum signed by a field turns the negative records' sign.
+    addPerson(t, "b", "Łódź", -2);
+    const Table::Totals totals = t.countAndSums({{"Amount", {}}, {"Amount", "Amount"}});
+    EXPECT_EQ(totals.count, 3);
+    EXPECT_EQ(totals.sums, (std::vector<engine::Currency>{engine::Currency::fromUnits(-13333),
+                                                          engine::Currency::fromUnits(26667)}));
+    EXPECT_EQ(codeOf([&] { t.countAndSums({{"Name", {}}}); }), engine::Error::Code::BadValue);
+    t.findKey({u"Łódź"_qs, "b"});
+    t.deleteRecord();
+
     t.setRange({u"Kraków"_qs}, {u"Łódź"_qs, "b"});
     EXPECT_EQ(names(t), QStringList({"x", "a"}));
 

@@ -36,34 +36,15 @@ SalesTables::SalesTables(CompanyData& company) : db_(company.database()) {
     const QString main = QStringLiteral("main");
 
     declareCompanyTable(TableFaktury, QStringLiteral("fdatan"));
-    addSymbolLookup(TableFaktury, QStringLiteral("DaneNabywcy"), QStringLiteral("NabywcaKod"),
-                    firmyLook_);
-    addSymbolLookup(TableFaktury, QStringLiteral("DaneOdbiorcy"), QStringLiteral("OdbiorcaKod"),
-                    firmyLook_);
-    TableFaktury.addCalculatedField(QStringLiteral("DisplayZaplacona"), FieldType::String, 3);
-    TableFaktury.addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
-    TableFaktury.addCalculatedField(QStringLiteral("FullNumer"), FieldType::String, 60);
-    addBalanceFields(TableFaktury);
-    TableFaktury.setOnCalcFields(forRecords(computeFaktury));
+    setUpDocumentList(TableFaktury);
 
     declareCompanyTable(TableFSpec, main);
     TableFSpec.setMasterSource(&TableFaktury, {QStringLiteral("Kod")});
-    addLineFields(TableFSpec, towaryLook_, lineDiscountText_);
+    setUpLineList(TableFSpec);
 
     declareCompanyTable(TablePlSpec, QStringLiteral("kodf"));
     TablePlSpec.setMasterSource(&TableFaktury, {QStringLiteral("Kod")});
-    TablePlSpec.addLookupField(QStringLiteral("Dokument"), FieldType::String, 20,
-                               {QStringLiteral("KodPlat")}, kasaBankLook_, {QStringLiteral("Kod")},
-                               QStringLiteral("Numer"));
-    TablePlSpec.addLookupField(QStringLiteral("RodzajDok"), FieldType::String, 2,
-                               {QStringLiteral("KodPlat")}, kasaBankLook_, {QStringLiteral("Kod")},
-                               QStringLiteral("Rodzaj"));
-    TablePlSpec.addCalculatedField(QStringLiteral("DisplayDokument"), FieldType::String, 30);
-    TablePlSpec.setOnCalcFields(forRecords([](Table& t) {
-        t.fieldByName(QStringLiteral("DisplayDokument"))
-            .setString(textOf(t, QStringLiteral("RodzajDok")) + u' ' +
-                       textOf(t, QStringLiteral("Dokument")));
-    }));
+    setUpPaymentList(TablePlSpec);
 
     declareCompanyTable(TableFakturyBis, main);
     declareCompanyTable(TableFakturyLook, main);
@@ -72,6 +53,37 @@ SalesTables::SalesTables(CompanyData& company) : db_(company.database()) {
     TableFakturyLook.setOnCalcFields(forRecords(computeFakturyLook));
     declareCompanyTable(TableFakturyPomoc, main);
     declareCompanyTable(TableFSpecBis, main);
+}
+
+void SalesTables::setUpDocumentList(Table& faktury) {
+    addSymbolLookup(faktury, QStringLiteral("DaneNabywcy"), QStringLiteral("NabywcaKod"),
+                    firmyLook_);
+    addSymbolLookup(faktury, QStringLiteral("DaneOdbiorcy"), QStringLiteral("OdbiorcaKod"),
+                    firmyLook_);
+    faktury.addCalculatedField(QStringLiteral("DisplayZaplacona"), FieldType::String, 3);
+    faktury.addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
+    faktury.addCalculatedField(QStringLiteral("FullNumer"), FieldType::String, 60);
+    addBalanceFields(faktury);
+    faktury.setOnCalcFields(forRecords(computeFaktury));
+}
+
+void SalesTables::setUpLineList(Table& fspec) {
+    addLineFields(fspec, towaryLook_, lineDiscountText_);
+}
+
+void SalesTables::setUpPaymentList(Table& plspec) {
+    plspec.addLookupField(QStringLiteral("Dokument"), FieldType::String, 20,
+                          {QStringLiteral("KodPlat")}, kasaBankLook_, {QStringLiteral("Kod")},
+                          QStringLiteral("Numer"));
+    plspec.addLookupField(QStringLiteral("RodzajDok"), FieldType::String, 2,
+                          {QStringLiteral("KodPlat")}, kasaBankLook_, {QStringLiteral("Kod")},
+                          QStringLiteral("Rodzaj"));
+    plspec.addCalculatedField(QStringLiteral("DisplayDokument"), FieldType::String, 30);
+    plspec.setOnCalcFields(forRecords([](Table& t) {
+        t.fieldByName(QStringLiteral("DisplayDokument"))
+            .setString(textOf(t, QStringLiteral("RodzajDok")) + u' ' +
+                       textOf(t, QStringLiteral("Dokument")));
+    }));
 }
 
 void SalesTables::ensureBuyerIndex(TableOpening& opening) {

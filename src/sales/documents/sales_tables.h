@@ -30,6 +30,12 @@ class SalesTables : public shell::company::TablePart {
         lineDiscountText_ = std::move(text);
     }
 
+    // The calculated and lookup fields of the sales list, the lines and the payments of a
+    // document, for the cursors that read those lists (the table objects below have them).
+    void setUpDocumentList(engine::Table& faktury);
+    void setUpLineList(engine::Table& fspec);
+    void setUpPaymentList(engine::Table& plspec);
+
     engine::Table TableFaktury{db_, QStringLiteral("faktury")};
     engine::Table TableFSpec{db_, QStringLiteral("fspec")};
     engine::Table TablePlSpec{db_, QStringLiteral("plspec")};

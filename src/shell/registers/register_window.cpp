@@ -102,6 +102,18 @@ QToolButton* RegisterWindow::addButton(const char* name, const Button& button) {
     return b;
 }
 
+QToolButton* RegisterWindow::addRegisterButton(const char* name, const QString& hint,
+                                               bool enabled) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(hint);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setEnabled(enabled);
+    toolBar_->insertWidget(toolBar_->count() - 1, b);
+    return b;
+}
+
 QAbstractButton* RegisterWindow::button(const QString& objectName) const {
     return findChild<QAbstractButton*>(objectName);
 }

@@ -111,6 +111,9 @@ class RegisterWindow : public QDialog {
     virtual void buttonsUpdated(const company::RecordButtons&) {}
 
     QHBoxLayout* toolBar() const { return toolBar_; }
+    // A button of the register's own, after the shared ones (before the tool bar's stretch),
+    // with its hint as its text.
+    QToolButton* addRegisterButton(const char* name, const QString& hint, bool enabled = true);
     QPushButton* closeButton() const { return close_; }
     // The tool bar over two columns of equal stretch: the list's column and the details' one,
     // which ends with the close button.

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "common/amounts.h"
+#include "engine/table.h"
 #include "shell/company/write_helpers.h"
 
 namespace shell::registers {
@@ -25,6 +26,19 @@ engine::Currency absolute(engine::Currency value) {
 }
 
 }  // namespace
+
+DocumentTotals documentTotals(const engine::Table& documents) {
+    const engine::Table::Totals sums =
+        documents.countAndSums({{QStringLiteral("Netto"), {}},
+                                {QStringLiteral("Brutto"), {}},
+                                {QStringLiteral("Zaplacono"), QStringLiteral("Brutto")}});
+    DocumentTotals totals;
+    totals.count = sums.count;
+    totals.net = sums.sums[0];
+    totals.gross = sums.sums[1];
+    totals.paid = sums.sums[2];
+    return totals;
+}
 
 QList<TotalsRow> totalsRows(const DocumentTotals& totals, bool withPayments) {
     QList<TotalsRow> rows{

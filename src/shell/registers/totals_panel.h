@@ -13,6 +13,10 @@
 class QLabel;
 class QPushButton;
 
+namespace engine {
+class Table;
+}
+
 namespace shell::registers {
 
 struct DocumentTotals {
@@ -23,6 +27,12 @@ struct DocumentTotals {
     // against the payments.
     engine::Currency paid;
 };
+
+// The totals of the documents in the view of `documents`, a cursor on a table of documents with
+// `Netto`, `Brutto` and `Zaplacono`: counted and summed by the database in one read. What was
+// paid back on a document of negative gross is stored as a positive amount and counts against
+// the payments, as the lists show it.
+DocumentTotals documentTotals(const engine::Table& documents);
 
 // One row of the panel as shown: its caption and value.
 struct TotalsRow {

@@ -6,15 +6,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/amounts.h"
 #include "common/controls/grid_plus.h"
-#include "common/dates.h"
 #include "engine/table.h"
 #include "messages/messages.h"
 #include "shell/company/button_states.h"
 #include "shell/company/company_data.h"
 #include "shell/registers/counterparty_filter.h"
 #include "shell/registers/date_range_bar.h"
+#include "shell/registers/register_columns.h"
 #include "shell/registers/totals_panel.h"
 #include "warehouse/documents/warehouse_document.h"
 #include "warehouse/documents/warehouse_editor.h"
@@ -22,22 +21,14 @@
 
 namespace warehouse {
 
+using shell::registers::amountColumn;
 using shell::registers::Column;
 using shell::registers::View;
 
 namespace {
 
 const QString kNotFound = QStringLiteral("Nie znaleziono dokumentu.");
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kDateColumn = 1;
-
-Column amountColumn(const char* field, const QString& title, int decimals = 2) {
-    const QString name = QLatin1String(field);
-    return Column{
-        name, title, 80, kRight, [name, decimals](engine::Table& t) {
-            return QVariant(common::formatAmount(t.fieldByName(name).asCurrency(), decimals));
-        }};
-}
 
 shell::registers::RegisterWindow::Declaration declaration(shell::company::CompanyData& company) {
     shell::registers::RegisterWindow::Declaration d;
@@ -45,12 +36,7 @@ shell::registers::RegisterWindow::Declaration declaration(shell::company::Compan
     d.caption = QStringLiteral("Dokumenty magazynowe");
     d.rightSuffix = QStringLiteral("magazyn");
     d.columns = {Column{QStringLiteral("DispNumer"), QStringLiteral("Dokument"), 130},
-                 Column{QStringLiteral("DataWyst"), QStringLiteral("Data wyst."), 72,
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        [](engine::Table& t) {
-                            return QVariant(common::formatDate(
-                                t.fieldByName(QStringLiteral("DataWyst")).asDateTime()));
-                        }},
+                 shell::registers::dateColumn("DataWyst", QStringLiteral("Data wyst.")),
                  Column{QStringLiteral("DaneNabywcy"), QStringLiteral("Kontrahent"), 100},
                  amountColumn("Netto", QStringLiteral("Netto")),
                  amountColumn("Brutto", QStringLiteral("Brutto")),
@@ -63,21 +49,6 @@ shell::registers::RegisterWindow::Declaration declaration(shell::company::Compan
         company.part<WarehouseTables>().setUpDocumentList(t);
     };
     return d;
-}
-
-QList<Column> lineColumns(int priceDecimals) {
-    return {Column{QStringLiteral("Symbol"), QStringLiteral("Symbol"), 80},
-            Column{QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 160},
-            amountColumn("Rabat", QStringLiteral("Rabat %"), 1),
-            Column{QStringLiteral("Ilosc"), QStringLiteral("Ilość"), 60, kRight,
-                   [](engine::Table& t) {
-                       return QVariant(common::formatQuantity(
-                           t.fieldByName(QStringLiteral("Ilosc")).asCurrency()));
-                   }},
-            Column{QStringLiteral("Jm"), QStringLiteral("Jm"), 35},
-            amountColumn("CenaJed", QStringLiteral("Cena jed."), priceDecimals),
-            amountColumn("WartoscN", QStringLiteral("Wart. netto")),
-            amountColumn("WartoscB", QStringLiteral("Wart. brutto"))};
 }
 
 shell::registers::DocumentTotals documentTotals(const WarehouseTotals& t) {
@@ -99,12 +70,13 @@ TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers:
       counterparties_(counterparties),
       goods_(goods) {
     // Printing warehouse documents comes with the printouts.
-    DrukujB = toolButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
-    ZnajdzB = toolButton("ZnajdzB", QStringLiteral("Znajdź dokument zakupu/sprzedaży"));
-    QToolButton* pozycje = toolButton("PozycjeB", QStringLiteral("Pokaż pozycje"));
+    DrukujB = addRegisterButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
+    ZnajdzB = addRegisterButton("ZnajdzB", QStringLiteral("Znajdź dokument zakupu/sprzedaży"));
+    QToolButton* pozycje = addRegisterButton("PozycjeB", QStringLiteral("Pokaż pozycje"));
     QToolButton* naglowki =
-        toolButton("NaglowkiB", QStringLiteral("Pokaż tylko nagłówki dokumentów"));
-    QToolButton* podsumowanie = toolButton("PodsumowanieB", QStringLiteral("Pokaż podsumowanie"));
+        addRegisterButton("NaglowkiB", QStringLiteral("Pokaż tylko nagłówki dokumentów"));
+    QToolButton* podsumowanie =
+        addRegisterButton("PodsumowanieB", QStringLiteral("Pokaż podsumowanie"));
 
     Tab_ = new QTabBar(this);
     Tab_->setObjectName(QStringLiteral("Tab"));
@@ -127,8 +99,8 @@ TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers:
     auto* linesGrid = new controls::TDBGridPlus(linesPanel_);
     linesGrid->setObjectName(QStringLiteral("GridPozycje"));
     lines_ = new shell::registers::RegisterList(
-        tables.TableMagazynoweSpec, lineColumns(company.priceDecimals()), linesGrid, this,
-        [&tables](engine::Table& t) { tables.setUpLineList(t); });
+        tables.TableMagazynoweSpec, shell::registers::documentLineColumns(company.priceDecimals()),
+        linesGrid, this, [&tables](engine::Table& t) { tables.setUpLineList(t); });
     auto* lineRows = new QVBoxLayout(linesPanel_);
     lineRows->setContentsMargins(0, 0, 0, 0);
     lineRows->addWidget(naglowek_);
@@ -169,18 +141,6 @@ TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers:
 }
 
 TMagazynowe::~TMagazynowe() = default;
-
-QToolButton* TMagazynowe::toolButton(const char* name, const QString& hint, bool enabled) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(hint);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setEnabled(enabled);
-    // The register's own buttons come after the shared ones, before the tool bar's stretch.
-    toolBar()->insertWidget(toolBar()->count() - 1, b);
-    return b;
-}
 
 WarehouseTab TMagazynowe::tab() const {
     return static_cast<WarehouseTab>(std::max(0, Tab_->currentIndex()));

@@ -95,7 +95,6 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     QString newKind() const;
     // The current document is one this register makes (not one a sales document wrote).
     bool currentIsWarehouseKind() const;
-    QToolButton* toolButton(const char* name, const QString& hint, bool enabled = true);
 
     shell::company::CompanyData& company_;
     shell::choosers::CounterpartyChooser& counterparties_;
