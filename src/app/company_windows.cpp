@@ -6,8 +6,11 @@
 #include "catalogs/goods/goods_window.h"
 #include "catalogs/goods/groups_window.h"
 #include "catalogs/goods/rate_margin_windows.h"
+#include "data/settings_store.h"
 #include "purchases/purchase_options_dialog.h"
 #include "purchases/purchases_window.h"
+#include "sales/list/sales_view.h"
+#include "sales/list/sales_window.h"
 #include "sales/numbering/numbering_window.h"
 #include "sales/options/invoice_options_dialog.h"
 #include "shell/company/company_data.h"
@@ -46,13 +49,13 @@ void CompanyWindows::open() {
         numbering_->loadNumberingOptions();
         numbering_->exec();
     };
-    main.setHandler(Command::Numbering, showNumbering);
+    handle(Command::Numbering, showNumbering);
     program_.setNumberingWindow(showNumbering);
 
     // Made now, the invoice options are read as the company opens.
     invoiceOptions_ =
         std::make_unique<sales::TOpcjeFak>(*program_.companyData(), *program_.users(), &main);
-    main.setHandler(Command::InvoiceOptions, [this] {
+    handle(Command::InvoiceOptions, [this] {
         invoiceOptions_->reload();
         invoiceOptions_->exec();
     });
@@ -60,7 +63,7 @@ void CompanyWindows::open() {
     companyData_ = std::make_unique<shell::companydata::TDaneFirmy>(*program_.companyData(),
                                                                     *program_.users(), &main);
     companyData_->loadCompanyData();
-    main.setHandler(Command::CompanyData, [this] {
+    handle(Command::CompanyData, [this] {
         companyData_->prepareToShow();
         companyData_->exec();
     });
@@ -68,79 +71,114 @@ void CompanyWindows::open() {
     counterparties_ = std::make_unique<catalogs::counterparties::TFirmy>(*program_.companyData(),
                                                                          *program_.users());
     counterparties_->reinitialise();
-    main.setHandler(Command::ListCounterparties, [this] { bringUp(*counterparties_); });
-    main.setHandler(Command::CounterpartyOptions, [this] {
+    handle(Command::ListCounterparties, [this] { bringUp(*counterparties_); });
+    handle(Command::CounterpartyOptions, [this] {
         auto* options = counterparties_->optionsDialog();
         options->reload();
         options->exec();
     });
 
     groups_ = std::make_unique<catalogs::goods::TGrupy>(*program_.companyData(), *program_.users());
-    main.setHandler(Command::ListGroups, [this] { bringUp(*groups_); });
+    handle(Command::ListGroups, [this] { bringUp(*groups_); });
     margins_ =
         std::make_unique<catalogs::goods::TMarze>(*program_.companyData(), *program_.users());
-    main.setHandler(Command::ListMargins, [this] { bringUp(*margins_); });
+    handle(Command::ListMargins, [this] { bringUp(*margins_); });
     vatRates_ =
         std::make_unique<catalogs::goods::TStawkiVAT>(*program_.companyData(), *program_.users());
-    main.setHandler(Command::ListVatRates, [this] { bringUp(*vatRates_); });
+    handle(Command::ListVatRates, [this] { bringUp(*vatRates_); });
     // Made now, the goods options are read as the company opens.
     goodsOptions_ = std::make_unique<catalogs::goods::TOpcjeTowaru>(*program_.companyData(),
                                                                     *program_.users(), &main);
-    main.setHandler(Command::GoodsOptions, [this] {
+    handle(Command::GoodsOptions, [this] {
         goodsOptions_->reload();
         goodsOptions_->exec();
     });
 
     // The goods list stays open beside the main window while the user works.
     goods_ = std::make_unique<catalogs::goods::TTowary>(*program_.companyData(), *program_.users());
-    main.setHandler(Command::ListGoods, [this] { bringUp(*goods_); });
+    handle(Command::ListGoods, [this] { bringUp(*goods_); });
     connect(goodsOptions_.get(), &catalogs::goods::TOpcjeTowaru::optionsChanged, goods_.get(),
             [this] { goods_->applyOptions(); });
 
     purchaseOptions_ = std::make_unique<purchases::TOpcjeZakupu>(*program_.companyData(),
                                                                  *program_.users(), &main);
-    main.setHandler(Command::PurchaseOptions, [this] {
+    handle(Command::PurchaseOptions, [this] {
         purchaseOptions_->reload();
         purchaseOptions_->exec();
     });
     purchases_ = std::make_unique<purchases::TZakupy>(*program_.companyData(), *program_.users(),
                                                       *counterparties_);
-    main.setHandler(Command::ListPurchases, [this] { bringUp(*purchases_); });
-    main.setHandler(Command::NewPurchase, [this] { purchases_->newPurchase(); });
+    handle(Command::ListPurchases, [this] { bringUp(*purchases_); });
+    handle(Command::NewPurchase, [this] { purchases_->newPurchase(); });
     connect(purchaseOptions_.get(), &purchases::TOpcjeZakupu::optionsChanged, purchases_.get(),
             [this](const purchases::PurchaseOptions& o) { purchases_->setOptions(o); });
 
     warehouse_ = std::make_unique<warehouse::TMagazynowe>(
         *program_.companyData(), *program_.users(), *counterparties_, *goods_);
     warehouse_->setIssuerName([this] { return program_.users()->currentUserName(); });
-    main.setHandler(Command::ListWarehouse, [this] { bringUp(*warehouse_); });
+    handle(Command::ListWarehouse, [this] { bringUp(*warehouse_); });
     const std::pair<Command, const char*> newDocuments[] = {{Command::NewWZ, "WZ"},
                                                             {Command::NewPZ, "PZ"},
                                                             {Command::NewPW, "PW"},
                                                             {Command::NewRW, "RW"}};
     for (const auto& [command, kind] : newDocuments)
-        main.setHandler(command, [this, kind] { warehouse_->newDocument(QLatin1String(kind)); });
+        handle(command, [this, kind] { warehouse_->newDocument(QLatin1String(kind)); });
+    sales_ = std::make_unique<sales::TFaktury>(*program_.companyData(), *program_.users(),
+                                               *counterparties_, *goods_);
+    sales_->setIssuer([this] {
+        return sales::TFaktury::Issuer{program_.users()->currentUserName(),
+                                       program_.users()->currentUserSignature()};
+    });
+    handle(Command::ListSales, [this] { bringUp(*sales_); });
+    const std::pair<Command, const char*> newSalesDocuments[] = {{Command::NewInvoice, "F"},
+                                                                 {Command::NewProforma, "PF"},
+                                                                 {Command::NewBill, "R"},
+                                                                 {Command::NewReceipt, "P"},
+                                                                 {Command::NewOrder, "Z"}};
+    for (const auto& [command, kind] : newSalesDocuments)
+        handle(command, [this, kind] { sales_->newDocument(QLatin1String(kind)); });
+    showSalesKinds();
+    connect(companyData_.get(), &shell::companydata::TDaneFirmy::sellerKindChanged, this,
+            &CompanyWindows::showSalesKinds);
+
     // A document found from another window is shown in its own register.
     auto showWarehouseDocument = [this](qint64 kod) { return warehouse_->showDocument(kod); };
+    auto showSalesDocument = [this](qint64 kod) { return sales_->showDocument(kod); };
     purchases_->setWarehouseDocumentFinder(showWarehouseDocument);
-    goods_->setWarehouseDocumentFinder(showWarehouseDocument);
+    sales_->setWarehouseDocumentFinder(showWarehouseDocument);
+    goods_->setDocumentFinders(showWarehouseDocument, showSalesDocument);
     warehouse_->setPurchaseFinder([this](qint64 kod) { return purchases_->showPurchase(kod); });
-    // Until the sales register exists, a sales document is told in a message.
-    warehouse_->setSalesDocumentFinder([this](qint64 kod) {
-        return catalogs::goods::tellLineDocument(*program_.companyData(), kod);
-    });
+    warehouse_->setSalesDocumentFinder(showSalesDocument);
+}
+
+void CompanyWindows::handle(Command command, std::function<void()> handler) {
+    program_.mainWindow().setHandler(command, std::move(handler));
+    handled_.append(command);
+}
+
+void CompanyWindows::showSalesKinds() {
+    data::SettingsStore store(program_.companyData()->TableOpcje);
+    shell::companydata::CompanyInfo seller;
+    seller.load(store);
+    sales_->setSellerKind(seller.kind, seller.receipts);
+    const QList<sales::SalesTab> tabs = sales::tabsFor(seller.kind, seller.receipts);
+    const std::pair<Command, sales::SalesTab> items[] = {
+        {Command::NewInvoice, sales::SalesTab::Invoices},
+        {Command::NewProforma, sales::SalesTab::ProForma},
+        {Command::NewBill, sales::SalesTab::Bills},
+        {Command::NewReceipt, sales::SalesTab::Receipts},
+        {Command::NewOrder, sales::SalesTab::Orders}};
+    for (const auto& [command, tab] : items)
+        program_.mainWindow().action(command)->setVisible(tabs.contains(tab));
 }
 
 void CompanyWindows::close() {
     shell::TMainFoRolvan& main = program_.mainWindow();
-    for (Command c :
-         {Command::Numbering, Command::CompanyData, Command::ListCounterparties,
-          Command::CounterpartyOptions, Command::ListGroups, Command::ListMargins,
-          Command::ListVatRates, Command::GoodsOptions, Command::ListGoods,
-          Command::PurchaseOptions, Command::ListPurchases, Command::NewPurchase,
-          Command::ListWarehouse, Command::NewWZ, Command::NewPZ, Command::NewPW, Command::NewRW})
+    for (Command c : handled_)
         main.setHandler(c, {});
+    handled_.clear();
     program_.setNumberingWindow({});
+    sales_.reset();
     warehouse_.reset();
     purchases_.reset();
     purchaseOptions_.reset();

@@ -3,13 +3,19 @@
 // main window's commands, and dropped when it closes. This is the one place that knows every
 // subsystem's windows, so that the shell below them knows none.
 
+#include <QList>
 #include <QObject>
+
+#include <functional>
 #include <memory>
+
+#include "shell/mainwindow/main_window.h"
 
 namespace shell {
 class Program;
 }
 namespace sales {
+class TFaktury;
 class TOpcjeFak;
 class TOpcjeNum;
 }  // namespace sales
@@ -41,9 +47,15 @@ class CompanyWindows : public QObject {
 
   private:
     void open();
+    // The sales document kinds of the company's kind of seller: the sales list's tabs and the
+    // items of the menu "Dokument".
+    void showSalesKinds();
+    // Connects a command of the main window for as long as the company is open.
+    void handle(shell::TMainFoRolvan::Command command, std::function<void()> handler);
     void close();
 
     shell::Program& program_;
+    QList<shell::TMainFoRolvan::Command> handled_;
     std::unique_ptr<sales::TOpcjeNum> numbering_;
     std::unique_ptr<sales::TOpcjeFak> invoiceOptions_;
     std::unique_ptr<shell::companydata::TDaneFirmy> companyData_;
@@ -56,4 +68,5 @@ class CompanyWindows : public QObject {
     std::unique_ptr<purchases::TOpcjeZakupu> purchaseOptions_;
     std::unique_ptr<purchases::TZakupy> purchases_;
     std::unique_ptr<warehouse::TMagazynowe> warehouse_;
+    std::unique_ptr<sales::TFaktury> sales_;
 };

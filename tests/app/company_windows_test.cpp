@@ -1,6 +1,6 @@
 // A company opened as the program opens it, with its windows wired to the main window: the
-// registers and dialogs come up from their commands, and the warehouse and purchase registers
-// find each other's documents.
+// registers and dialogs come up from their commands, the sales document kinds follow the kind
+// of seller, and the warehouse and purchase registers find each other's documents.
 
 #include "app/company_windows.h"
 
@@ -98,6 +98,13 @@ TEST_F(CompanyWindowsTest, TheWarehouseAndPurchaseRegistersOpenAndFindEachOther)
     ASSERT_NE(warehouse, nullptr);
     run(Command::ListPurchases);
     ASSERT_NE(shownWindow(QStringLiteral("TZakupy")), nullptr);
+    run(Command::ListSales);
+    ASSERT_NE(shownWindow(QStringLiteral("TFaktury")), nullptr);
+    // A VAT payer issuing invoices only: no bills, no receipts.
+    shell::TMainFoRolvan& main = program_->mainWindow();
+    EXPECT_TRUE(main.action(Command::NewInvoice)->isVisible());
+    EXPECT_FALSE(main.action(Command::NewBill)->isVisible());
+    EXPECT_FALSE(main.action(Command::NewReceipt)->isVisible());
 
     // The options windows and the editors of new documents open from the menu.
     const QList<std::pair<Command, QString>> dialogs{
@@ -106,6 +113,8 @@ TEST_F(CompanyWindowsTest, TheWarehouseAndPurchaseRegistersOpenAndFindEachOther)
         {Command::NewPZ, QStringLiteral("Nowa dokument PZ - przyjęcie z zewnątrz")},
         {Command::NewRW, QStringLiteral("Nowy dokument RW - rozchód wewnętrzny")},
         {Command::NewPurchase, QStringLiteral("Nowy dokument zakupu")},
+        {Command::NewInvoice, QStringLiteral("Nowa faktura VAT")},
+        {Command::NewOrder, QStringLiteral("Nowe zamówienie")},
     };
     for (const auto& [command, title] : dialogs) {
         QString shown;

@@ -1,6 +1,5 @@
 #include "catalogs/goods/goods_documents.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabBar>
@@ -9,12 +8,10 @@
 #include "catalogs/goods/goods_tables.h"
 #include "common/controls/grid_plus.h"
 #include "common/dates.h"
-#include "data/settings_store.h"
 #include "engine/table.h"
 #include "messages/messages.h"
 #include "shell/company/calculations.h"
 #include "shell/company/company_data.h"
-#include "shell/companydata/company_info.h"
 
 namespace catalogs::goods {
 namespace {
@@ -36,49 +33,8 @@ QString kindFilter(GoodsDocuments::Kind kind) {
 }
 
 const QString kNotFound = QStringLiteral("Nie znaleziono dokumentu.");
-const QString kNotABill = QStringLiteral(
-    "Znaleziono dokument, ale nie jest on zwykłym rachunkiem.\rFirma jest określona w opcjach "
-    "jako wystawiająca tylko\rzwykłe rachunki. Aby dotrzeć do innych rodzajów dokumentów\rnależy "
-    "zmienić opcję w oknie \"Dane firmy\".");
-
-QString symbolOfVersion(engine::Database& db, qint64 kod) {
-    engine::Table firmy(db, QStringLiteral("firmy"));
-    firmy.setIndexName(QStringLiteral("mainkod"));
-    firmy.open();
-    return firmy.findKey({kod}) ? firmy.fieldByName(QStringLiteral("Symbol")).asString()
-                                : QString();
-}
 
 }  // namespace
-
-LineDocument findLineDocument(shell::company::CompanyData& company, qint64 kodFaktury) {
-    using namespace shell::company;
-    LineDocument d;
-    d.warehouse = isWarehouseReference(kodFaktury);
-    engine::Table doc(company.database(),
-                      d.warehouse ? QStringLiteral("magazynowe") : QStringLiteral("faktury"));
-    doc.setIndexName(QStringLiteral("main"));
-    doc.open();
-    if (!doc.findKey({d.warehouse ? warehouseDocumentKod(kodFaktury) : kodFaktury}))
-        return d;
-    d.found = true;
-    d.kind = doc.fieldByName(QStringLiteral("RodzajDok")).asString();
-    const QString numer = doc.fieldByName(QStringLiteral("Numer")).asString();
-    if (d.warehouse) {
-        d.title = warehouseFullNumer(d.kind, numer,
-                                     doc.fieldByName(QStringLiteral("Sprzedaz")).asInteger());
-        d.date = doc.fieldByName(QStringLiteral("DataWyst")).asDate();
-        d.counterparty = symbolOfVersion(
-            company.database(), doc.fieldByName(QStringLiteral("KontrahentKod")).asInteger());
-    } else {
-        d.date = doc.fieldByName(QStringLiteral("DataWyst")).asDate();
-        d.title = salesFullNumer(d.kind, numer,
-                                 doc.fieldByName(QStringLiteral("DataWyst")).asDateTime(), true);
-        d.counterparty = symbolOfVersion(company.database(),
-                                         doc.fieldByName(QStringLiteral("NabywcaKod")).asInteger());
-    }
-    return d;
-}
 
 GoodsDocuments::GoodsDocuments(shell::company::CompanyData& company, GoodsTables& tables,
                                QWidget* parent)
@@ -99,7 +55,7 @@ GoodsDocuments::GoodsDocuments(shell::company::CompanyData& company, GoodsTables
                 }},
          Column{QStringLiteral("Dokument"), QStringLiteral("Dokument"), 160},
          Column{QStringLiteral("DaneKlienta"), QStringLiteral("Kontrahent"), 120}},
-        grid_, this);
+        grid_, this, [&tables](engine::Table& t) { tables.setUpDocumentIndexList(t); });
     goFaktura_ = new QPushButton(QStringLiteral("Znajdź dokument sprzedaży"), this);
     goFaktura_->setObjectName(QStringLiteral("GoFaktura"));
     auto* layout = new QVBoxLayout(this);
@@ -132,32 +88,10 @@ void GoodsDocuments::GoFakturaClick() {
     if (line.isEmpty())
         return;
     const qint64 kodFaktury = line.fieldByName(QStringLiteral("KodFaktury")).asInteger();
-    const bool found =
-        shell::company::isWarehouseReference(kodFaktury) && findWarehouseDocument_
-            ? findWarehouseDocument_(shell::company::warehouseDocumentKod(kodFaktury))
-            : tellLineDocument(company_, kodFaktury);
-    if (!found)
+    const bool warehouse = shell::company::isWarehouseReference(kodFaktury);
+    const DocumentFinder& find = warehouse ? findWarehouseDocument_ : findSalesDocument_;
+    if (!find || !find(warehouse ? shell::company::warehouseDocumentKod(kodFaktury) : kodFaktury))
         shell::showMessage(kNotFound);
-}
-
-bool tellLineDocument(shell::company::CompanyData& company, qint64 kodFaktury) {
-    const LineDocument d = findLineDocument(company, kodFaktury);
-    if (!d.found)
-        return false;
-    if (!d.warehouse) {
-        data::SettingsStore store(company.TableOpcje);
-        shell::companydata::CompanyInfo seller;
-        seller.load(store);
-        if (seller.kind == shell::companydata::SellerKind::BillsOnly &&
-            d.kind != QStringLiteral("R")) {
-            shell::showMessage(kNotABill);
-            return true;
-        }
-    }
-    shell::showMessage(
-        d.title + QStringLiteral("\rz dnia ") + common::formatDate(d.date) +
-        (d.counterparty.isEmpty() ? QString() : QStringLiteral("\rKontrahent: ") + d.counterparty));
-    return true;
 }
 
 }  // namespace catalogs::goods

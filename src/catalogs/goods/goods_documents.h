@@ -31,11 +31,12 @@ class GoodsDocuments : public QWidget {
     GoodsDocuments(shell::company::CompanyData& company, GoodsTables& tables,
                    QWidget* parent = nullptr);
 
-    // Shows the warehouse document of that `magazynowe.Kod` in its register; false when it is
-    // not there.
+    // Show a document in its register, the warehouse document by its `magazynowe.Kod` and the
+    // sales document by its `faktury.Kod`; false when it is not there.
     using DocumentFinder = std::function<bool(qint64 kod)>;
-    void setWarehouseDocumentFinder(DocumentFinder finder) {
-        findWarehouseDocument_ = std::move(finder);
+    void setDocumentFinders(DocumentFinder warehouse, DocumentFinder sales) {
+        findWarehouseDocument_ = std::move(warehouse);
+        findSalesDocument_ = std::move(sales);
     }
 
     // Shows the documents of the goods item `numer` (0: none).
@@ -55,24 +56,8 @@ class GoodsDocuments : public QWidget {
     shell::registers::RegisterList* list_;
     QPushButton* goFaktura_;
     DocumentFinder findWarehouseDocument_;
+    DocumentFinder findSalesDocument_;
     qint64 numer_ = 0;
 };
-
-// Where a goods line's document reference points: the sales or warehouse document it names, as
-// found (kind, number, date, counterparty), or nothing.
-struct LineDocument {
-    bool found = false;
-    bool warehouse = false;
-    QString kind;
-    QString title;  // the kind's title and the number, as lists show it
-    QDate date;
-    QString counterparty;  // the symbol of its counterparty
-};
-LineDocument findLineDocument(shell::company::CompanyData& company, qint64 kodFaktury);
-
-// Until the register of sales documents exists, the document a reference names is told in a
-// message (or, when the company issues only ordinary bills and it is none, that it cannot be
-// reached); false, telling nothing, when it is not there.
-bool tellLineDocument(shell::company::CompanyData& company, qint64 kodFaktury);
 
 }  // namespace catalogs::goods

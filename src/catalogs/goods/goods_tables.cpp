@@ -21,10 +21,7 @@ GoodsTables::GoodsTables(CompanyData& company) : company_(company), db_(company.
 
     declareCompanyTable(TableTowSpec, main);
     TableTowSpec.setMasterSource(&TableTowary, {QStringLiteral("Numer")});
-    addSymbolLookup(TableTowSpec, QStringLiteral("DaneKlienta"), QStringLiteral("NumerKlienta"),
-                    firmyLook_);
-    TableTowSpec.addCalculatedField(QStringLiteral("Dokument"), FieldType::String, 30);
-    TableTowSpec.setOnCalcFields(forRecords([this](Table& t) { computeTowSpec(t); }));
+    setUpDocumentIndexList(TableTowSpec);
     declareCompanyTable(TableTowSpecBis, QStringLiteral("faktury"));
     declareCompanyTable(TableTowaryBis, QString());
     declareCompanyTable(TableTowaryLook, QStringLiteral("mainkod"));
@@ -39,6 +36,13 @@ GoodsTables::GoodsTables(CompanyData& company) : company_(company), db_(company.
 
     for (Table* t : {&stanyCalc_, &fakturyCalc_, &magazynoweCalc_})
         t->setIndexName(main);
+}
+
+void GoodsTables::setUpDocumentIndexList(Table& towspec) {
+    addSymbolLookup(towspec, QStringLiteral("DaneKlienta"), QStringLiteral("NumerKlienta"),
+                    firmyLook_);
+    towspec.addCalculatedField(QStringLiteral("Dokument"), FieldType::String, 30);
+    towspec.setOnCalcFields(forRecords([this](Table& t) { computeTowSpec(t); }));
 }
 
 void GoodsTables::setUpGoodsList(Table& t) {

@@ -30,6 +30,9 @@ class GoodsTables : public shell::company::TablePart {
     // Gives a cursor on "towary" what the goods list shows beyond the stored fields: effective
     // prices, the rate, margin and group names, and the stock of warehouse 1. Before it opens.
     void setUpGoodsList(engine::Table& towary);
+    // The counterparty's symbol and the document's name of the goods' document index, for the
+    // reading cursors of lists.
+    void setUpDocumentIndexList(engine::Table& towspec);
 
     // The rates and margins prices are made of, as last loaded.
     const PriceCatalog& prices() const { return prices_; }

@@ -57,9 +57,10 @@ class TTowary : public shell::registers::RegisterWindow, public shell::choosers:
         return rules_->findByBarcode(barcode);
     }
 
-    // "Znajdź dokument sprzedaży" on a warehouse document's line shows it through this.
-    void setWarehouseDocumentFinder(GoodsDocuments::DocumentFinder finder) {
-        documents_->setWarehouseDocumentFinder(std::move(finder));
+    // "Znajdź dokument sprzedaży" shows the document of a line in its register through these.
+    void setDocumentFinders(GoodsDocuments::DocumentFinder warehouse,
+                            GoodsDocuments::DocumentFinder sales) {
+        documents_->setDocumentFinders(std::move(warehouse), std::move(sales));
     }
 
     GoodsRules& rules() { return *rules_; }

@@ -1,4 +1,6 @@
-// Where the document references of goods lines point.
+// "Znajdź dokument sprzedaży" in the documents of a goods item: a line's reference leads to its
+// sales document or, raised by the step of its kind, to its warehouse document, each shown in
+// its own register.
 
 #include "catalogs/goods/goods_documents.h"
 
@@ -9,6 +11,7 @@
 #include "catalogs/goods/goods_tables.h"
 #include "shell/company/company_data.h"
 #include "support/company_fixture.h"
+#include "support/scripted_messages.h"
 
 using namespace catalogs::goods;
 using namespace companytest;
@@ -17,38 +20,55 @@ namespace {
 
 class GoodsDocumentsTest : public CompanyTest {};
 
-TEST_F(GoodsDocumentsTest, ALineReferenceFindsItsSalesOrWarehouseDocument) {
+TEST_F(GoodsDocumentsTest, ALinesDocumentIsShownInItsOwnRegister) {
     createCompany();
-    add("firmy", {{"Symbol", "ABC"}, {"Last", true}});
-    add("faktury", {{"RodzajDok", "F"},
-                    {"Numer", "7/2024"},
-                    {"DataWyst", QDate(2024, 3, 5)},
-                    {"NabywcaKod", 1}});
-    add("magazynowe", {{"RodzajDok", "PZ"},
-                       {"Numer", "2/2024"},
-                       {"DataWyst", QDate(2024, 4, 1)},
-                       {"KontrahentKod", 1}});
+    add("towary", {{"Numer", 7}, {"Last", true}, {"Symbol", "MLOTEK"}});
+    add("towspec", {{"NumerTowaru", 7}, {"DataWyst", QDate(2024, 3, 5)}, {"KodFaktury", 5}});
+    add("towspec",
+        {{"NumerTowaru", 7}, {"DataWyst", QDate(2024, 3, 6)}, {"KodFaktury", 100000003}});
+    add("towspec",
+        {{"NumerTowaru", 7}, {"DataWyst", QDate(2024, 3, 7)}, {"KodFaktury", 400000009}});
     shell::company::CompanyData company(path());
     company.addPart<GoodsTables>();
     ASSERT_TRUE(company.openCompanyTables());
+    shell::ScriptedMessages messages;
 
-    const LineDocument sale = findLineDocument(company, 1);
-    ASSERT_TRUE(sale.found);
-    EXPECT_FALSE(sale.warehouse);
-    EXPECT_EQ(sale.kind, "F");
-    EXPECT_EQ(sale.date, QDate(2024, 3, 5));
-    EXPECT_EQ(sale.counterparty, "ABC");
-    EXPECT_TRUE(sale.title.endsWith("7/2024")) << sale.title.toStdString();
-
-    // A receipt's reference is its number raised by 400000000.
-    const LineDocument receipt = findLineDocument(company, 400000001);
-    ASSERT_TRUE(receipt.found);
-    EXPECT_TRUE(receipt.warehouse);
-    EXPECT_EQ(receipt.kind, "PZ");
-    EXPECT_EQ(receipt.date, QDate(2024, 4, 1));
-
-    EXPECT_FALSE(findLineDocument(company, 2).found);
-    EXPECT_FALSE(findLineDocument(company, 100000009).found);
+    // The lines follow the goods list's current item, as in the goods window.
+    GoodsTables& tables = company.part<GoodsTables>();
+    tables.TableTowary.first();
+    GoodsDocuments documents(company, tables);
+    QList<qint64> warehouse, sales;
+    bool found = true;
+    documents.setDocumentFinders(
+        [&](qint64 kod) {
+            warehouse << kod;
+            return found;
+        },
+        [&](qint64 kod) {
+            sales << kod;
+            return found;
+        });
+    documents.showItem(7);
+    const struct {
+        GoodsDocuments::Kind tab;
+        QList<qint64> warehouse, sales;
+    } cases[] = {
+        {GoodsDocuments::Kind::Sales, {}, {5}},
+        {GoodsDocuments::Kind::Issues, {3}, {5}},
+        {GoodsDocuments::Kind::Receipts, {3, 9}, {5}},
+    };
+    for (const auto& c : cases) {
+        documents.setKind(c.tab);
+        ASSERT_EQ(documents.list().model().rowCount(), 1);
+        documents.list().first();
+        documents.GoFakturaClick();
+        EXPECT_EQ(warehouse, c.warehouse);
+        EXPECT_EQ(sales, c.sales);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+    found = false;
+    documents.GoFakturaClick();
+    EXPECT_EQ(messages.texts(), QStringList{"Nie znaleziono dokumentu."});
 }
 
 }  // namespace
