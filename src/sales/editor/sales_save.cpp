@@ -146,6 +146,8 @@ SalesSaveResult SalesDocumentRules::save(const SalesDraft& draft, EditorMode mod
         const bool goods = movesStock(kind) && hasGoodsLine(draft.lines);
         if (editing && stored.magazyn > 0 && !draft.updateStock)
             stock.withdrawSalesStockUpdate(stored.kod, kind);
+        else if (editing && stored.magazyn < 0 && !draft.updateStock && kind != kOrderKind)
+            stock.withdrawUnlinkedSalesIssue(stored.kod);
         const bool runUpdate = goods && draft.updateStock && !keepStock;
         h.magazyn = keepStock ? stored.magazyn : !goods ? 0 : runUpdate ? 1 : -1;
         h.wz = keepStock ? stored.wz : runUpdate && kind != kOrderKind && draft.withWz;

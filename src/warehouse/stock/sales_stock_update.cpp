@@ -189,6 +189,21 @@ void StockService::withdrawSalesStockUpdate(qint64 salesKod, const QString& kind
     });
 }
 
+void StockService::withdrawUnlinkedSalesIssue(qint64 salesKod) {
+    guarded([&] {
+        // Read among the issues of kind "F" only: this runs once, on a save.
+        Table issues(company_.database(), QStringLiteral("magazynowe"));
+        issues.setIndexName(QStringLiteral("mrdata"));
+        issues.open();
+        issues.setRange({QStringLiteral("F")}, {QStringLiteral("F")});
+        issues.setFilter(QStringLiteral("(DokumentKod = %1)").arg(salesKod));
+        issues.setFiltered(true);
+        issues.first();
+        if (!issues.isEmpty() && documents_.findKey({numberOf(issues, QStringLiteral("Kod"))}))
+            withdrawIssueDocument();
+    });
+}
+
 void StockService::withdrawIssueDocument() {
     const qint64 warehouseKod = numberOf(documents_, QStringLiteral("Kod"));
     if (textOf(documents_, QStringLiteral("RodzajDok")) == kGoodsIssued) {

@@ -119,6 +119,12 @@ class StockService {
     // back when nothing was numbered after it. Nothing happens when that document is gone.
     void withdrawSalesStockUpdate(qint64 salesKod, const QString& kind);
 
+    // A sales document that never recorded a stock update may still have left an issue of kind
+    // "F" naming it (so data of older versions of the program have it): that issue is taken
+    // back as withdrawSalesStockUpdate takes back a linked one. Nothing happens when there is
+    // none.
+    void withdrawUnlinkedSalesIssue(qint64 salesKod);
+
   private:
     // The current version of a goods number that is not a service: such goods keep stock.
     bool keepsStock(qint64 goodsNumber);

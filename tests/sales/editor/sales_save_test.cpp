@@ -238,6 +238,28 @@ TEST_F(SalesSaveTest, AnEditThatUnchecksTheStockBoxGivesTheGoodsBackOnce) {
     EXPECT_EQ(salesDocument(kod).value("Magazyn").toLongLong(), -1);
     EXPECT_EQ(salesDocument(kod).value("DokMag").toLongLong(), 0);
     EXPECT_TRUE(recordsOf("magazynowe", "mrdata", {"F"}).isEmpty());
+
+    // An issue left behind without a link (the document says its stock was never updated): a
+    // save with the box unchecked finds it by the document and takes it back.
+    SalesDraft again = *rules_->load(kod);
+    again.updateStock = true;
+    ASSERT_TRUE(saveEdited(again).record.saved);
+    ASSERT_EQ(stockOf(1), money("3"));
+    {
+        engine::Table faktury(company_->database(), QStringLiteral("faktury"));
+        faktury.setIndexName(QStringLiteral("main"));
+        faktury.open();
+        ASSERT_TRUE(faktury.findKey({kod}));
+        faktury.edit();
+        faktury.fieldByName(QStringLiteral("Magazyn")).setInteger(-1);
+        faktury.fieldByName(QStringLiteral("DokMag")).setInteger(0);
+        faktury.post();
+    }
+    SalesDraft unlinked = *rules_->load(kod);
+    ASSERT_FALSE(unlinked.updateStock);
+    ASSERT_TRUE(saveEdited(unlinked).record.saved);
+    EXPECT_EQ(stockOf(1), money("5"));
+    EXPECT_TRUE(recordsOf("magazynowe", "mrdata", {"F"}).isEmpty());
     EXPECT_EQ(rules_->remove(kod, "Kasowanie"), DeleteOutcome::Deleted);
 }
 
