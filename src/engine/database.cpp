@@ -370,7 +370,16 @@ TableDef Database::tableDef(const QString& name) const {
     q.bindText(1, name);
     if (!q.step())
         throw Error(Error::Code::NoSuchTable, QStringLiteral("no table ") + name);
-    return definitionFromJson(q.columnText(0));
+    const QString stored = q.columnText(0);
+    // Every cursor reads its table's definition as it opens, and a save opens many: the text is
+    // parsed again only when it differs from the one parsed last (after a restructure, by this
+    // program or another).
+    const auto parsed = parsedDefs_.constFind(name);
+    if (parsed != parsedDefs_.constEnd() && parsed->first == stored)
+        return parsed->second;
+    TableDef def = definitionFromJson(stored);
+    parsedDefs_.insert(name, {stored, def});
+    return def;
 }
 
 int Database::tableLockId(const QString& table) const {

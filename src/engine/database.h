@@ -157,6 +157,8 @@ class Database {
     // Next identities per table, valid while this connection holds the write lock.
     QHash<int, int64_t> nextIds_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
+    // The definitions of tables as last parsed, with the stored text they were parsed from.
+    mutable QHash<QString, std::pair<QString, TableDef>> parsedDefs_;
     QHash<QPair<int, int64_t>, const void*> recordOwners_;
 };
 
