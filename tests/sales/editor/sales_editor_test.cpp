@@ -2,6 +2,7 @@
 // saved document, and the header's payment rules.
 
 #include "sales/editor/sales_editor.h"
+#include "sales/list/sales_window.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,12 @@ TEST_F(SalesEditorTest, AThreeLineInvoiceTypedAtTheKeyboardIsSavedWithEverything
     EXPECT_EQ(stockOf(1), money("7"));
     EXPECT_EQ(stockOf(4), money("4"));
     EXPECT_EQ(salesCounter("F"), 2);
+
+    // The sales list opens on it.
+    sales::TFaktury list(*company_, *session_, *firmy_, *catalog_);
+    list.show();
+    ASSERT_FALSE(list.list().browse().isEmpty());
+    EXPECT_EQ(list.list().browse().fieldByName("Kod").asInteger(), e->savedKod());
 }
 
 TEST_F(SalesEditorTest, PaymentTermsFollowTheFormTheDaysAndTheDates) {
