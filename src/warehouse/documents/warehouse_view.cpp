@@ -50,16 +50,12 @@ shell::registers::View warehouseView(WarehouseTab tab, const QDate& from, const 
     return v;
 }
 
-WarehouseTotals warehouseTotals(engine::Database& db, const shell::registers::View& view) {
+shell::registers::DocumentTotals warehouseTotals(engine::Database& db,
+                                                 const shell::registers::View& view) {
     engine::Table t(db, QStringLiteral("magazynowe"));
     t.open();
     shell::registers::applyView(t, view);
-    WarehouseTotals totals;
-    totals.count = t.count();
-    totals.net = t.sumCurrency(QStringLiteral("Netto"));
-    totals.gross = t.sumCurrency(QStringLiteral("Brutto"));
-    totals.vat = totals.gross - totals.net;
-    return totals;
+    return shell::registers::documentTotals(t);
 }
 
 }  // namespace warehouse

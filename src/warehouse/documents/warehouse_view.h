@@ -7,6 +7,7 @@
 
 #include "engine/currency.h"
 #include "shell/registers/register_model.h"
+#include "shell/registers/totals_panel.h"
 
 namespace engine {
 class Database;
@@ -33,13 +34,9 @@ QString newKindOnTab(WarehouseTab tab);
 shell::registers::View warehouseView(WarehouseTab tab, const QDate& from, const QDate& to,
                                      qint64 counterparty);
 
-struct WarehouseTotals {
-    qint64 count = 0;
-    engine::Currency net;
-    engine::Currency vat;  // gross - net
-    engine::Currency gross;
-};
-// Counted and summed by the database over the view's range and filter: no row is read.
-WarehouseTotals warehouseTotals(engine::Database& db, const shell::registers::View& view);
+// The number of documents in the view and their sums, counted and summed by the database in one
+// read: no row is read here.
+shell::registers::DocumentTotals warehouseTotals(engine::Database& db,
+                                                 const shell::registers::View& view);
 
 }  // namespace warehouse

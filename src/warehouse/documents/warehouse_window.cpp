@@ -51,14 +51,6 @@ shell::registers::RegisterWindow::Declaration declaration(shell::company::Compan
     return d;
 }
 
-shell::registers::DocumentTotals documentTotals(const WarehouseTotals& t) {
-    shell::registers::DocumentTotals d;
-    d.count = t.count;
-    d.net = t.net;
-    d.gross = t.gross;
-    return d;
-}
-
 }  // namespace
 
 TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers::Rights& rights,
@@ -107,8 +99,7 @@ TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers:
     lineRows->addWidget(linesGrid, 1);
 
     totals_ = new shell::registers::TotalsPanel(false, this);
-    totals_->setCompute(
-        [this] { return documentTotals(warehouseTotals(company_.database(), currentView())); });
+    totals_->setCompute([this] { return warehouseTotals(company_.database(), currentView()); });
 
     auto* left = new QVBoxLayout;
     left->addWidget(Tab_);

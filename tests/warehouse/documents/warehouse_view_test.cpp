@@ -73,15 +73,15 @@ TEST_F(WarehouseViewTest, ATabShowsItsKindsBetweenTheDatesOldestFirst) {
 }
 
 TEST_F(WarehouseViewTest, TotalsAddUpTheViewOnly) {
-    const WarehouseTotals totals = warehouseTotals(
+    const shell::registers::DocumentTotals totals = warehouseTotals(
         company_->database(),
         warehouseView(WarehouseTab::Receipts, QDate(2000, 1, 1), QDate(2026, 12, 31), 0));
     EXPECT_EQ(totals.count, 2);
     EXPECT_EQ(totals.net, Currency::fromWhole(150));
     EXPECT_EQ(totals.gross, Currency::fromDecimalText("184.5"));
-    EXPECT_EQ(totals.vat, Currency::fromDecimalText("34.5"));
+    EXPECT_EQ(totals.gross - totals.net, Currency::fromDecimalText("34.5"));
 
-    const WarehouseTotals one =
+    const shell::registers::DocumentTotals one =
         warehouseTotals(company_->database(),
                         warehouseView(WarehouseTab::All, QDate(2026, 3, 1), QDate(2026, 3, 31), 2));
     EXPECT_EQ(one.count, 2);
