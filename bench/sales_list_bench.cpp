@@ -16,6 +16,7 @@
 #include "engine/database.h"
 #include "engine/datetime.h"
 #include "engine/table.h"
+#include "list_bench_support.h"
 #include "sales/documents/sales_tables.h"
 #include "sales/list/sales_view.h"
 #include "shell/company/company_data.h"
@@ -23,11 +24,14 @@
 
 namespace {
 
+using listbench::columnsOf;
+using listbench::kScreen;
+using listbench::readScreen;
+
 using sales::SalesTables;
 using shell::registers::Column;
 using shell::registers::RegisterModel;
 
-constexpr int kScreen = 40;
 const QDate kFirstDay(2016, 1, 1);
 constexpr int kDays = 3650;
 const QDate kLastDay = kFirstDay.addDays(kDays);
@@ -51,22 +55,7 @@ void fill(const QString& path, int64_t documents) {
     for (engine::Table* t : {&docs, &lines, &firmy, &towary})
         t->open();
     db.startTransaction(false);
-    for (int i = 1; i <= kBuyers; ++i) {
-        firmy.append();
-        firmy.fieldByName("Numer").setInteger(i);
-        firmy.fieldByName("Last").setBoolean(true);
-        firmy.fieldByName("Symbol").setString(QStringLiteral("K%1").arg(i, 5, 10, QChar('0')));
-        firmy.post();
-    }
-    for (int i = 1; i <= kGoods; ++i) {
-        towary.append();
-        towary.fieldByName("Numer").setInteger(i);
-        towary.fieldByName("Last").setBoolean(true);
-        towary.fieldByName("Symbol").setString(QStringLiteral("T%1").arg(i));
-        towary.fieldByName("NazwaShort").setString(QStringLiteral("Towar %1").arg(i));
-        towary.fieldByName("Jm").setString("szt.");
-        towary.post();
-    }
+    listbench::fillCatalogs(firmy, towary, kBuyers, kGoods);
     for (int64_t i = 0; i < documents; ++i) {
         docs.append();
         const QString kind = QString::fromLatin1(kKinds[i % 20]);
@@ -125,22 +114,6 @@ shell::company::CompanyData& salesCompany(int64_t documents) {
         c->company->openCompanyTables();
     }
     return *c->company;
-}
-
-QList<Column> columnsOf(std::initializer_list<const char*> fields) {
-    QList<Column> columns;
-    for (const char* field : fields)
-        columns << Column{QString::fromLatin1(field), QString::fromLatin1(field)};
-    return columns;
-}
-
-// Every column of rows `first`..`first + kScreen` (those the view has); the Kod of the last.
-qint64 readScreen(RegisterModel& model, int first) {
-    const int end = std::min(model.rowCount(), first + kScreen);
-    for (int r = std::max(0, first); r < end; ++r)
-        for (int c = 0; c < model.columnCount(); ++c)
-            benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
-    return end <= 0 ? 0 : model.data(model.index(end - 1, 0), Qt::DisplayRole).toLongLong();
 }
 
 struct SalesModels {

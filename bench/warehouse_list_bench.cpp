@@ -16,6 +16,7 @@
 #include "engine/database.h"
 #include "engine/datetime.h"
 #include "engine/table.h"
+#include "list_bench_support.h"
 #include "shell/company/company_data.h"
 #include "shell/registers/register_model.h"
 #include "warehouse/documents/warehouse_view.h"
@@ -23,12 +24,13 @@
 
 namespace {
 
+using listbench::columnsOf;
+
 using shell::registers::Column;
 using shell::registers::RegisterModel;
 using warehouse::WarehouseTab;
 using warehouse::WarehouseTables;
 
-constexpr int kScreen = 40;
 const QDate kFirstDay(2016, 1, 1);
 constexpr int kDays = 3650;
 constexpr int kCounterparties = 2000;
@@ -50,22 +52,7 @@ void fill(const QString& path, int64_t documents) {
     for (engine::Table* t : {&docs, &lines, &firmy, &towary})
         t->open();
     db.startTransaction(false);
-    for (int i = 1; i <= kCounterparties; ++i) {
-        firmy.append();
-        firmy.fieldByName("Numer").setInteger(i);
-        firmy.fieldByName("Last").setBoolean(true);
-        firmy.fieldByName("Symbol").setString(QStringLiteral("K%1").arg(i, 5, 10, QChar('0')));
-        firmy.post();
-    }
-    for (int i = 1; i <= kGoods; ++i) {
-        towary.append();
-        towary.fieldByName("Numer").setInteger(i);
-        towary.fieldByName("Last").setBoolean(true);
-        towary.fieldByName("Symbol").setString(QStringLiteral("T%1").arg(i));
-        towary.fieldByName("Nazwa").setString(QStringLiteral("Towar %1").arg(i));
-        towary.fieldByName("Jm").setString("szt.");
-        towary.post();
-    }
+    listbench::fillCatalogs(firmy, towary, kCounterparties, kGoods);
     for (int64_t i = 0; i < documents; ++i) {
         docs.append();
         const QString kind = QString::fromLatin1(kKinds[i % 10]);
@@ -116,21 +103,10 @@ shell::company::CompanyData& warehouseCompany(int64_t documents) {
     return *c->company;
 }
 
-QList<Column> columnsOf(std::initializer_list<const char*> fields) {
-    QList<Column> columns;
-    for (const char* field : fields)
-        columns << Column{QString::fromLatin1(field), QString::fromLatin1(field)};
-    return columns;
-}
-
 // Reads the newest screen of `model` in `view`, every column; the newest row's Kod.
 qint64 newestScreen(RegisterModel& model, const shell::registers::View& view) {
     model.setView(view);
-    const int last = model.rowCount() - 1;
-    for (int r = std::max(0, last - kScreen); r <= last; ++r)
-        for (int c = 0; c < model.columnCount(); ++c)
-            benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
-    return last < 0 ? 0 : model.data(model.index(last, 0), Qt::DisplayRole).toLongLong();
+    return listbench::readScreen(model, model.rowCount() - listbench::kScreen);
 }
 
 const QDate kLastDay = kFirstDay.addDays(kDays);
