@@ -195,6 +195,24 @@ TEST_F(PaidDocumentsTest, AreFoundInTheirRegistersAndUnpaidByTheEntrysDelete) {
     EXPECT_TRUE(rows(window).isEmpty());
     EXPECT_EQ(paid.model().rowCount(), 0);
     EXPECT_FALSE(goFaktura->isEnabled());
+
+    // A purchase is found in the purchase register by its own Kod.
+    add("zakupy", {{"NumerDokumentu", "FV 9/2024"}});
+    const qint64 payment = book(kCashRegister, "KW", at(4), "20").kod;
+    add("plspec", {{"KodFaktury", 1000000001}, {"KodPlat", payment}, {"Kwota", 20.0}});
+    window.reinitialise();
+    ASSERT_EQ(paid.model().rowCount(), 1);
+    EXPECT_EQ(paid.model().data(paid.model().index(0, 0), Qt::DisplayRole).toString(), "FV 9/2024");
+    messages_.shown.clear();
+    QList<qint64> purchases;
+    window.setPurchaseFinder([&](qint64 kod) {
+        purchases << kod;
+        return true;
+    });
+    window.GoFakturaClick();
+    EXPECT_EQ(purchases, QList<qint64>{1});
+    EXPECT_EQ(asked, (QList<qint64>{1, 2}));
+    EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
 TEST_F(WindowTest, TheBankKeepsEachAccountARegisterOfItsOwn) {
