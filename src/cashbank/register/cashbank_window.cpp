@@ -317,7 +317,7 @@ void CashBankWindow::showPaidDocuments() {
 
 void CashBankWindow::buttonsUpdated(const shell::company::RecordButtons& b) {
     counterparty_->setTakeFromCurrentEnabled(b.takeFromCurrent);
-    updatePrintButtons();
+    DrukujB->setEnabled(printEntry_ && b.print);
 }
 
 void CashBankWindow::setEntryPrinter(EntryPrinter printer) {
@@ -331,7 +331,7 @@ void CashBankWindow::setCashReport(std::function<void()> report) {
 }
 
 void CashBankWindow::updatePrintButtons() {
-    DrukujB->setEnabled(printEntry_ && list().buttons().print);
+    DrukujB->setEnabled(printEntry_ && !browse().isEmpty());
     if (RejestrB)
         RejestrB->setEnabled(static_cast<bool>(cashReport_));
 }

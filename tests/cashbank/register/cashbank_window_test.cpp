@@ -62,6 +62,8 @@ TEST_F(WindowTest, AReceiptTypedAtTheKeyboardIsListedWithItsBalanceAndFoundAgain
     EXPECT_FALSE(child<QToolButton>(&window, "DrukujB")->isEnabled());
     EXPECT_FALSE(child<QToolButton>(&window, "RejestrB")->isEnabled());
 
+    QList<qint64> printed;
+    window.setEntryPrinter([&](qint64 kod) { printed << kod; });
     window.grid()->setFocus();
     onNextModal([&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Nowy dokument kasowy");
@@ -91,6 +93,13 @@ TEST_F(WindowTest, AReceiptTypedAtTheKeyboardIsListedWithItsBalanceAndFoundAgain
     EXPECT_EQ(rows(window).last().section('|', 0, 0), "KP nr DK 2/2024");
     EXPECT_EQ(rows(window).last().section('|', 3, 6), "100,00|150,00|DOST|Zaliczka");
     EXPECT_EQ(currentKod(window), kod);
+    // The print dialog follows a new cash entry, and Ctrl+P prints the current one.
+    EXPECT_EQ(printed, QList<qint64>{kod});
+    EXPECT_TRUE(child<QToolButton>(&window, "DrukujB")->isEnabled());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed, (QList<qint64>{kod, kod}));
 
     // Found again with the filters reset, from another tab and counterparty.
     window.tabs()->setCurrentIndex(2);
@@ -238,7 +247,10 @@ TEST_F(WindowTest, TheBankKeepsEachAccountARegisterOfItsOwn) {
         child<controls::TNumInp>(w, "Kwota")->setMoney(money("30"));
         QTest::mouseClick(child<QPushButton>(w, "Zapisz"), Qt::LeftButton);
     });
+    QList<qint64> printed;
+    window.setEntryPrinter([&](qint64 kod) { printed << kod; });
     EXPECT_TRUE(window.newEntry("BR"));
+    EXPECT_TRUE(printed.isEmpty());  // a bank entry is not printed after it is saved
     const QVariantMap second = entry(newestKod());
     EXPECT_EQ(second.value("Kasa").toInt(), 10001);
     EXPECT_EQ(second.value("NrKol").toInt(), 1);
