@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "cashbank/register/entry_time.h"
 #include "common/controls/numeric_input.h"
 #include "engine/datetime.h"
