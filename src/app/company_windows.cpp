@@ -1,5 +1,6 @@
 #include "app/company_windows.h"
 
+#include "cashbank/register/cashbank_window.h"
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_dialogs.h"
 #include "catalogs/goods/goods_options_dialog.h"
@@ -149,6 +150,33 @@ void CompanyWindows::open() {
     goods_->setDocumentFinders(showWarehouseDocument, showSalesDocument);
     warehouse_->setPurchaseFinder([this](qint64 kod) { return purchases_->showPurchase(kod); });
     warehouse_->setSalesDocumentFinder(showSalesDocument);
+    openCashAndBank();
+}
+
+void CompanyWindows::openCashAndBank() {
+    cash_ = std::make_unique<cashbank::TKasa>(*program_.companyData(), *program_.users(),
+                                              *counterparties_);
+    bank_ = std::make_unique<cashbank::TBank>(*program_.companyData(), *program_.users(),
+                                              *counterparties_);
+    handle(Command::ListCash, [this] { bringUp(*cash_); });
+    handle(Command::ListBank, [this] { bringUp(*bank_); });
+    handle(Command::NewKP, [this] { cash_->newEntry(QStringLiteral("KP")); });
+    handle(Command::NewKW, [this] { cash_->newEntry(QStringLiteral("KW")); });
+    connect(companyData_.get(), &shell::companydata::TDaneFirmy::accountsChanged, bank_.get(),
+            [this] {
+                data::SettingsStore store(program_.companyData()->TableOpcje);
+                shell::companydata::CompanyInfo company;
+                company.load(store);
+                bank_->setAccounts(company.accounts());
+            });
+
+    for (cashbank::CashBankWindow* book : {static_cast<cashbank::CashBankWindow*>(cash_.get()),
+                                           static_cast<cashbank::CashBankWindow*>(bank_.get())}) {
+        book->setSalesDocumentFinder([this](qint64 kod) { return sales_->showDocument(kod); });
+        book->setPurchaseFinder([this](qint64 kod) { return purchases_->showPurchase(kod); });
+    }
+    sales_->setPaymentDocumentFinder(
+        [this](qint64 kod) { return cash_->showEntry(kod) || bank_->showEntry(kod); });
 }
 
 void CompanyWindows::handle(Command command, std::function<void()> handler) {
@@ -178,6 +206,8 @@ void CompanyWindows::close() {
         main.setHandler(c, {});
     handled_.clear();
     program_.setNumberingWindow({});
+    bank_.reset();
+    cash_.reset();
     sales_.reset();
     warehouse_.reset();
     purchases_.reset();

@@ -39,6 +39,10 @@ namespace purchases {
 class TOpcjeZakupu;
 class TZakupy;
 }  // namespace purchases
+namespace cashbank {
+class TKasa;
+class TBank;
+}  // namespace cashbank
 
 class CompanyWindows : public QObject {
   public:
@@ -50,6 +54,8 @@ class CompanyWindows : public QObject {
     // The sales document kinds of the company's kind of seller: the sales list's tabs and the
     // items of the menu "Dokument".
     void showSalesKinds();
+    // The cash book and the bank register, and the ways between them and the documents paid.
+    void openCashAndBank();
     // Connects a command of the main window for as long as the company is open.
     void handle(shell::TMainFoRolvan::Command command, std::function<void()> handler);
     void close();
@@ -69,4 +75,6 @@ class CompanyWindows : public QObject {
     std::unique_ptr<purchases::TZakupy> purchases_;
     std::unique_ptr<warehouse::TMagazynowe> warehouse_;
     std::unique_ptr<sales::TFaktury> sales_;
+    std::unique_ptr<cashbank::TKasa> cash_;
+    std::unique_ptr<cashbank::TBank> bank_;
 };
