@@ -7,8 +7,10 @@
 // from an order, a receipt or a pro forma, and follows the chain of corrections.
 
 #include <functional>
+#include <optional>
 
 #include "sales/list/sales_view.h"
+#include "shell/company/button_states.h"
 #include "shell/companydata/company_info.h"
 #include "shell/registers/register_window.h"
 
@@ -88,6 +90,17 @@ class TFaktury : public shell::registers::RegisterWindow {
     // windows, when they exist.
     using NewDocumentFollowUp = std::function<void(qint64 kod)>;
     void setNewDocumentFollowUp(NewDocumentFollowUp followUp) { followUp_ = std::move(followUp); }
+    // The payment window for the current document of `view` or for the documents of its view
+    // (`several`), given a form of payment in capitals that may preselect the way of paying:
+    // nothing when nothing was saved, else the Kod of the payment document (0 outside the
+    // records). Without it the payment buttons stay disabled.
+    using PaymentWindow = std::function<std::optional<qint64>(engine::Table& view, bool several,
+                                                              const QString& formHint)>;
+    void setPaymentWindow(PaymentWindow window);
+    // Prints the payment document of that code when it is a cash document; asked after a
+    // payment when the invoice options want it printed.
+    using PaymentPrinter = std::function<void(qint64 paymentCode)>;
+    void setPaymentPrinter(PaymentPrinter printer) { printPayment_ = std::move(printer); }
 
     SalesFilter filter() const;
     shell::registers::DateRangeBar* dateRange() const { return range_; }
@@ -103,6 +116,8 @@ class TFaktury : public shell::registers::RegisterWindow {
 
   public slots:
     void FakturaZClick();
+    void ZaplataClick();
+    void ZaplataKilkaClick();
     void IdzDoKorektyClick();
     void IdzDoKorygowanejClick();
     void MagazynClick();
@@ -135,6 +150,10 @@ class TFaktury : public shell::registers::RegisterWindow {
     // Follows the chain of corrections to `kod` (0: nowhere) on `tab`.
     void goToInChain(qint64 kod, SalesTab tab);
     void afterNewDocument(qint64 kod);
+    // The payment window, then the list read again; true when a payment was saved.
+    bool pay(bool several, const QString& formHint = {});
+    // The payment filter of the view: one buyer's unpaid documents, or not.
+    shell::company::PaymentFilter paymentFilter() const;
 
     shell::company::CompanyData& company_;
     shell::choosers::CounterpartyChooser& counterparties_;
@@ -148,6 +167,8 @@ class TFaktury : public shell::registers::RegisterWindow {
     DocumentFinder findWarehouse_;
     DocumentFinder findPayment_;
     NewDocumentFollowUp followUp_;
+    PaymentWindow payment_;
+    PaymentPrinter printPayment_;
 
     QTabBar* Tab_;
     shell::registers::DateRangeBar* range_;
