@@ -33,8 +33,12 @@ using engine::Currency;
 
 inline constexpr int kCashRegister = 1;
 inline constexpr int kFirstBankRegister = 10000;
-constexpr int bankRegister(int accountPosition) { return kFirstBankRegister + accountPosition; }
-constexpr bool isBankRegister(int kasa) { return kasa >= kFirstBankRegister; }
+constexpr int bankRegister(int accountPosition) {
+    return kFirstBankRegister + accountPosition;
+}
+constexpr bool isBankRegister(int kasa) {
+    return kasa >= kFirstBankRegister;
+}
 
 inline const QString kOpeningKind = QStringLiteral("SP");
 // "KP" or "BP": money coming into the register.

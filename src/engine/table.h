@@ -244,6 +244,24 @@ class Table {
     };
     Totals countAndSums(const QList<CurrencySum>& sums) const;
 
+    // --- running totals, written by the database ---
+    // A signed amount per record: `amount` added for the kinds of `adding`, subtracted for those
+    // of `subtracting`; a record of any other kind adds nothing.
+    struct SignedAmount {
+        QString amount;  // a Currency field
+        QString kind;    // the field holding the kind
+        QStringList adding;
+        QStringList subtracting;
+    };
+    // Writes into the Currency field `target` of every record of the view from the current
+    // record on, in index order and up to but not including the record at `end` (an invalid
+    // mark: to the end of the view), `start` plus the signed amounts of the records so far, its
+    // own included. Records already holding their total are left alone. One statement, in the
+    // caller's write transaction or one of its own; it takes no record locks, so it suits a
+    // field that editors never change. Returns how many records it wrote.
+    int64_t writeRunningTotal(const QString& target, Currency start,
+                              const SignedAmount& signedAmount, const KeyMark& end);
+
   private:
     friend class Field;
     using Row = std::vector<Cell>;

@@ -470,3 +470,47 @@ TEST_F(TableTest, ARelatedFilterReadsAValueOfAnotherTable) {
     f.op = "LIKE";
     EXPECT_THROW(people.setRelatedFilter(f), Error);
 }
+
+TEST_F(TableTest, RunningTotalsFromTheCurrentRecordUpToAnEnd) {
+    engine::Database& d = db();
+    d.createTable({"moves",
+                   {{"Kod", FieldType::AutoInc, 0, {}},
+                    {"Kind", FieldType::String, 2, {}},
+                    {"Amount", FieldType::Currency, 0, {}},
+                    {"After", FieldType::Currency, 0, {}}},
+                   {{"main", {"Kod"}, {}}}});
+    Table t(d, "moves");
+    t.setIndexName("main");
+    t.open();
+    const std::pair<const char*, int> moves[]{{"KP", 100}, {"KW", 30}, {"XX", 999},
+                                              {"KP", 5},   {"SP", 50}, {"KP", 1}};
+    for (const auto& [kind, amount] : moves) {
+        t.append();
+        t.fieldByName("Kind").setString(kind);
+        t.fieldByName("Amount").setCurrency(engine::Currency::fromWhole(amount));
+        t.post();
+    }
+    auto after = [&] {
+        QList<qint64> out;
+        for (t.first(); !t.eof(); t.next())
+            out << t.fieldByName("After").asCurrency().units() / engine::Currency::kScale;
+        return out;
+    };
+    const Table::SignedAmount signedAmount{"Amount", "Kind", {"KP"}, {"KW"}};
+    t.findKey({5});
+    const Table::KeyMark end = t.keyMark();
+    t.findKey({2});
+    // From the second record, starting at 7, stopping before the fifth; other kinds add nothing.
+    EXPECT_EQ(t.writeRunningTotal("After", engine::Currency::fromWhole(7), signedAmount, end), 3);
+    EXPECT_EQ(after(), (QList<qint64>{0, -23, -23, -18, 0, 0}));
+    // The cursor stays on its record, which shows the value written.
+    t.findKey({2});
+    EXPECT_EQ(t.fieldByName("After").asCurrency(), engine::Currency::fromWhole(-23));
+    // Records already holding their total are not written again.
+    EXPECT_EQ(t.writeRunningTotal("After", engine::Currency::fromWhole(7), signedAmount, end), 0);
+    t.first();
+    EXPECT_EQ(t.writeRunningTotal("After", {}, signedAmount, {}), 6);
+    EXPECT_EQ(after(), (QList<qint64>{100, 70, 70, 75, 75, 76}));
+    EXPECT_EQ(codeOf([&] { t.writeRunningTotal("Kind", {}, signedAmount, {}); }),
+              Error::Code::BadValue);
+}
