@@ -115,18 +115,6 @@ bool severalPaymentTab(SalesTab tab) {
     return tab != SalesTab::ProForma && tab != SalesTab::Orders;
 }
 
-// Whether the payment window follows a new document of `kind` paid by `formaPlat`, as the
-// invoice options say (the user's right aside).
-bool paymentOffered(shell::company::CompanyData& company, const QString& kind,
-                    const QString& formaPlat) {
-    if (kind == u"PF" || kind == u"Z")
-        return false;
-    data::SettingsStore store(company.TableOpcje);
-    const InvoiceOptions options = InvoiceOptions::load(store);
-    return options.offerPayment &&
-           (options.offerPaymentAlways || formaPlat.toUpper() == QStringLiteral("GOTÓWKA"));
-}
-
 }  // namespace
 
 TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Rights& rights,
@@ -274,6 +262,13 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
 
 TFaktury::~TFaktury() = default;
 
+bool paymentFollowsNewDocument(const InvoiceOptions& options, bool mayPay, const QString& kind,
+                               const QString& formaPlat) {
+    if (kind == u"PF" || kind == u"Z" || !mayPay || !options.offerPayment)
+        return false;
+    return options.offerPaymentAlways || formaPlat.toUpper() == QStringLiteral("GOTÓWKA");
+}
+
 void TFaktury::fillTabs() {
     const QSignalBlocker quietTabs(Tab_);
     while (Tab_->count() > 0)
@@ -393,9 +388,11 @@ void TFaktury::afterNewDocument(qint64 kod) {
     const std::optional<FoundDocument> saved = findDocument(company_.database(), kod);
     if (saved && lastSalesDocumentDate(company_.database(), saved->kind, saved->issued).later)
         showLaterDocumentWarning();
-    if (saved && payment_ && paymentOffered(company_, saved->kind, saved->formaPlat) &&
-        session().hasRight(kPayRight) && !browse().isEmpty() &&
-        browse().fieldByName(QStringLiteral("Kod")).asInteger() == kod)
+    data::SettingsStore store(company_.TableOpcje);
+    if (saved && payment_ &&
+        paymentFollowsNewDocument(InvoiceOptions::load(store), session().hasRight(kPayRight),
+                                  saved->kind, saved->formaPlat) &&
+        !browse().isEmpty() && browse().fieldByName(QStringLiteral("Kod")).asInteger() == kod)
         pay(false, saved->formaPlat.toUpper());
     if (followUp_)
         followUp_(kod);

@@ -43,6 +43,14 @@ using shell::registers::EditorMode;
 // tabs of a company issuing plain bills only cannot show.
 extern const QString kNotABillMessage;
 
+struct InvoiceOptions;
+
+// Whether the payment window follows the save of a new document of `kind` paid by `formaPlat`,
+// for a user who may (`mayPay`) take payments: as the invoice options say, for every form of
+// payment or for cash only; never for pro formas and orders.
+bool paymentFollowsNewDocument(const InvoiceOptions& options, bool mayPay, const QString& kind,
+                               const QString& formaPlat);
+
 class TFaktury : public shell::registers::RegisterWindow {
     Q_OBJECT
   public:

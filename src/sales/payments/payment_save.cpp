@@ -64,6 +64,8 @@ std::optional<QString> PaymentRules::refusedBefore(const PaymentDraft& draft,
     }
     if (draft.form() == PaymentForm::Bank && common::trim(input.bankNumber).isEmpty())
         return refuse(kNoBankNumberMessage, kBankNumberField);
+    // A transfer order will need the supplier's bank account: that check belongs here, before
+    // the transaction, so that a refusal leaves nothing half written.
     return std::nullopt;
 }
 
@@ -71,6 +73,7 @@ PaymentSaveResult PaymentRules::save(const PaymentDraft& draft, const PaymentInp
                                      const QString& caption,
                                      const std::function<QList<PayableDocument>()>& reselect) {
     PaymentSaveResult result;
+    // Transfer orders cannot be written yet; the window does not let the form be chosen.
     if (!PaymentDraft::formAvailable(draft.form()))
         return result;
     if (const std::optional<QString> field = refusedBefore(draft, input, caption)) {

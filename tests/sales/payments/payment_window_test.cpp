@@ -21,6 +21,7 @@
 #include "payment_fixture.h"
 #include "purchases/purchases_window.h"
 #include "sales/list/sales_window.h"
+#include "sales/options/invoice_options.h"
 #include "sales/payments/payment_entry.h"
 #include "sales/payments/time_field.h"
 #include "shell/choosers/goods_chooser.h"
@@ -336,6 +337,27 @@ TEST_F(PaymentButtonsTest, PurchasesArePaidOnlyWithTheRight) {
     w.ZaplataKilkaClick();
     EXPECT_TRUE(calls.several.isEmpty());
     EXPECT_EQ(messages_.texts(), QStringList(2, "Nie masz uprawnień do wykonania tej czynności."));
+}
+
+TEST(PaymentAfterNewDocument, FollowsTheInvoiceOptionsTheRightAndTheForm) {
+    const struct {
+        bool offer, always, mayPay;
+        const char* kind;
+        const char* form;
+        bool follows;
+    } cases[]{
+        {true, false, true, "F", "Gotówka", true},  {true, false, true, "R", "GOTÓWKA", true},
+        {true, false, true, "F", "Przelew", false}, {true, true, true, "K", "Przelew", true},
+        {false, true, true, "F", "Gotówka", false}, {true, true, false, "F", "Gotówka", false},
+        {true, true, true, "PF", "Gotówka", false}, {true, true, true, "Z", "Gotówka", false},
+    };
+    for (const auto& c : cases) {
+        sales::InvoiceOptions options;
+        options.offerPayment = c.offer;
+        options.offerPaymentAlways = c.always;
+        EXPECT_EQ(sales::paymentFollowsNewDocument(options, c.mayPay, c.kind, c.form), c.follows)
+            << c.offer << c.always << c.mayPay << c.kind << " " << c.form;
+    }
 }
 
 // The window the lists get: a single document in the view of several is paid as one.
