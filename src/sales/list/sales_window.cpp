@@ -389,13 +389,23 @@ void TFaktury::afterNewDocument(qint64 kod) {
     if (saved && lastSalesDocumentDate(company_.database(), saved->kind, saved->issued).later)
         showLaterDocumentWarning();
     data::SettingsStore store(company_.TableOpcje);
+    const InvoiceOptions options = InvoiceOptions::load(store);
+    std::optional<qint64> paid;
     if (saved && payment_ &&
-        paymentFollowsNewDocument(InvoiceOptions::load(store), session().hasRight(kPayRight),
-                                  saved->kind, saved->formaPlat) &&
+        paymentFollowsNewDocument(options, session().hasRight(kPayRight), saved->kind,
+                                  saved->formaPlat) &&
         !browse().isEmpty() && browse().fieldByName(QStringLiteral("Kod")).asInteger() == kod)
-        pay(false, saved->formaPlat.toUpper());
+        paid = pay(false, saved->formaPlat.toUpper());
     if (followUp_)
         followUp_(kod);
+    // The payment document comes out after the document itself.
+    if (paid)
+        printPaymentDocument(*paid, options);
+}
+
+void TFaktury::printPaymentDocument(qint64 code, const InvoiceOptions& options) {
+    if (code > 0 && printPayment_ && options.printPaymentDocument)
+        printPayment_(code);
 }
 
 void TFaktury::setPaymentWindow(PaymentWindow window) {
@@ -410,17 +420,19 @@ shell::company::PaymentFilter TFaktury::paymentFilter() const {
     return f;
 }
 
-bool TFaktury::pay(bool several, const QString& formHint) {
+std::optional<qint64> TFaktury::pay(bool several, const QString& formHint) {
     const std::optional<qint64> code = payment_(browse(), several, formHint);
     list().reload();
     totals_->reset();
     showCurrentDetails();
-    if (!code)
-        return false;
-    data::SettingsStore store(company_.TableOpcje);
-    if (*code > 0 && printPayment_ && InvoiceOptions::load(store).printPaymentDocument)
-        printPayment_(*code);
-    return true;
+    return code;
+}
+
+void TFaktury::payAndPrint(bool several) {
+    if (const std::optional<qint64> code = pay(several)) {
+        data::SettingsStore store(company_.TableOpcje);
+        printPaymentDocument(*code, InvoiceOptions::load(store));
+    }
 }
 
 void TFaktury::ZaplataClick() {
@@ -429,7 +441,7 @@ void TFaktury::ZaplataClick() {
     if (!shell::company::salesButtons(shell::company::salesRecordOf(browse()), paymentFilter())
              .payDocument)
         return;
-    pay(false);
+    payAndPrint(false);
 }
 
 void TFaktury::ZaplataKilkaClick() {
@@ -440,7 +452,7 @@ void TFaktury::ZaplataKilkaClick() {
         shell::showMessage(kSeveralPreconditionMessage, windowTitle());
         return;
     }
-    pay(true);
+    payAndPrint(true);
 }
 
 bool TFaktury::newDocument(const QString& kind) {

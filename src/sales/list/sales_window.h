@@ -106,7 +106,8 @@ class TFaktury : public shell::registers::RegisterWindow {
                                                               const QString& formHint)>;
     void setPaymentWindow(PaymentWindow window);
     // Prints the payment document of that code when it is a cash document; asked after a
-    // payment when the invoice options want it printed.
+    // payment when the invoice options want it printed (after a new document, once the
+    // follow-up above has run).
     using PaymentPrinter = std::function<void(qint64 paymentCode)>;
     void setPaymentPrinter(PaymentPrinter printer) { printPayment_ = std::move(printer); }
 
@@ -158,8 +159,11 @@ class TFaktury : public shell::registers::RegisterWindow {
     // Follows the chain of corrections to `kod` (0: nowhere) on `tab`.
     void goToInChain(qint64 kod, SalesTab tab);
     void afterNewDocument(qint64 kod);
-    // The payment window, then the list read again; true when a payment was saved.
-    bool pay(bool several, const QString& formHint = {});
+    // The payment window, then the list read again; the payment document's code when saved.
+    std::optional<qint64> pay(bool several, const QString& formHint = {});
+    // A payment from the buttons, its document printed when the invoice options say so.
+    void payAndPrint(bool several);
+    void printPaymentDocument(qint64 code, const InvoiceOptions& options);
     // The payment filter of the view: one buyer's unpaid documents, or not.
     shell::company::PaymentFilter paymentFilter() const;
 
