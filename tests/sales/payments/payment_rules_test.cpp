@@ -152,6 +152,15 @@ TEST_F(Payments, APartialPaymentLeavesTheRestAndASecondOneSettlesIt) {
     EXPECT_EQ(ledger_->lastEntry(cashbank::kCashRegister).balance, money("100"));
 }
 
+TEST_F(Payments, ABackDatedCashPaymentRewritesTheLaterBalances) {
+    const auto later = book(cashbank::kCashRegister, "KW", ledgertest::at(18), "30");
+    PaymentInput input;
+    input.at = ledgertest::at(15);
+    ASSERT_TRUE(save(draftFor(sale("F", "100")), input).saved());
+    EXPECT_EQ(balanceOf(later.kod), money("70"));
+    EXPECT_TRUE(ledgertest::wrongBalances(db(), cashbank::kCashRegister).isEmpty());
+}
+
 TEST_F(Payments, ARefundIsPaidOutAndStoredAsAPositiveAmount) {
     const qint64 correction = sale("K", "-50");
     const PaymentDraft d = draftFor(correction);
