@@ -13,36 +13,40 @@ using engine::Table;
 using namespace shell::company;
 
 CashBankTables::CashBankTables(CompanyData& company) : db_(company.database()) {
-    for (Table* entries : {&TableKasa, &TableBank}) {
-        declareCompanyTable(*entries, QStringLiteral("kdata"));
-        addSymbolLookup(*entries, QStringLiteral("DaneNabywcy"), QStringLiteral("KontrahentKod"),
-                        firmyLook_);
-        entries->addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
-    }
-    TableKasa.setOnCalcFields(forRecords([](Table& t) {
-        t.fieldByName(QStringLiteral("DispNumer"))
-            .setString(cashDispNumer(textOf(t, QStringLiteral("Rodzaj")),
-                                     textOf(t, QStringLiteral("Numer"))));
-    }));
-    TableBank.setOnCalcFields(forRecords([](Table& t) {
-        t.fieldByName(QStringLiteral("DispNumer"))
-            .setString(bankDispNumer(textOf(t, QStringLiteral("Rodzaj")),
-                                     textOf(t, QStringLiteral("Numer"))));
-    }));
+    declareCompanyTable(TableKasa, QStringLiteral("kdata"));
+    setUpEntryList(TableKasa, false);
+    declareCompanyTable(TableBank, QStringLiteral("kdata"));
+    setUpEntryList(TableBank, true);
     const std::pair<Table*, Table*> paidByEntries[]{{&TablePlSpecK, &TableKasa},
                                                     {&TablePlSpecB, &TableBank}};
     for (const auto& [paid, entries] : paidByEntries) {
         declareCompanyTable(*paid, QStringLiteral("kodpl"));
         paid->setMasterSource(entries, {QStringLiteral("Kod")});
-        paid->addCalculatedField(QStringLiteral("Dokument"), FieldType::String, 60);
-        paid->addCalculatedField(QStringLiteral("DataDok"), FieldType::DateTime);
-        paid->addCalculatedField(QStringLiteral("DataPlatDok"), FieldType::DateTime);
-        paid->setOnCalcFields(forRecords([this](Table& t) { computePaidDocument(t); }));
+        setUpPaidDocuments(*paid);
     }
     declareCompanyTable(TableKasaBankBis, QStringLiteral("kdata"));
     declareCompanyTable(TableKasaBankLook, QStringLiteral("main"));
     for (Table* t : {&fakturyCalc_, &zakupyCalc_})
         t->setIndexName(QStringLiteral("main"));
+}
+
+void CashBankTables::setUpEntryList(Table& entries, bool bank) {
+    addSymbolLookup(entries, QStringLiteral("DaneNabywcy"), QStringLiteral("KontrahentKod"),
+                    firmyLook_);
+    entries.addCalculatedField(QStringLiteral("DispNumer"), FieldType::String, 30);
+    const auto dispNumer = bank ? bankDispNumer : cashDispNumer;
+    entries.setOnCalcFields(forRecords([dispNumer](Table& t) {
+        t.fieldByName(QStringLiteral("DispNumer"))
+            .setString(
+                dispNumer(textOf(t, QStringLiteral("Rodzaj")), textOf(t, QStringLiteral("Numer"))));
+    }));
+}
+
+void CashBankTables::setUpPaidDocuments(Table& paid) {
+    paid.addCalculatedField(QStringLiteral("Dokument"), FieldType::String, 60);
+    paid.addCalculatedField(QStringLiteral("DataDok"), FieldType::DateTime);
+    paid.addCalculatedField(QStringLiteral("DataPlatDok"), FieldType::DateTime);
+    paid.setOnCalcFields(forRecords([this](Table& t) { computePaidDocument(t); }));
 }
 
 void CashBankTables::open(TableOpening& opening) {

@@ -24,6 +24,12 @@ class CashBankTables : public shell::company::TablePart {
     void open(shell::company::TableOpening& opening) override;
     QList<engine::Table*> tables() override;
 
+    // The list fields of the entries (`DaneNabywcy`, `DispNumer` of the cash book or, with
+    // `bank`, of the bank register) and of the documents an entry paid (`Dokument`, `DataDok`,
+    // `DataPlatDok`), for the lists' own reading cursors too.
+    void setUpEntryList(engine::Table& entries, bool bank);
+    void setUpPaidDocuments(engine::Table& paid);
+
     engine::Table TableKasa{db_, QStringLiteral("kasabank")};
     engine::Table TablePlSpecK{db_, QStringLiteral("plspec")};
     engine::Table TableBank{db_, QStringLiteral("kasabank")};

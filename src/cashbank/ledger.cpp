@@ -1,10 +1,12 @@
 #include "cashbank/ledger.h"
 
+#include <optional>
 #include <tuple>
 
 #include "common/clock.h"
 #include "data/settings_store.h"
 #include "engine/datetime.h"
+#include "engine/error.h"
 #include "engine/table.h"
 #include "sales/numbering/numbering.h"
 #include "sales/numbering/numbering_options.h"
@@ -105,6 +107,59 @@ struct Ledger::Cursors {
         return byTime;
     }
 
+    // Where entry `kod` stands in its register; nothing when there is no such entry.
+    struct Place {
+        int kasa = 0;
+        double data = 0;
+        double czas = 0;
+        qint64 kod = 0;
+        QVariantList key() const { return {kasa, data, czas, kod}; }
+    };
+    static Place placeOf(Table& t) {
+        return {static_cast<int>(t.fieldByName(kKasa).asInteger()),
+                t.fieldByName(kData).asDateTime(), t.fieldByName(kCzas).asDateTime(),
+                qint64{t.fieldByName(kKod).asInteger()}};
+    }
+    std::optional<Place> find(qint64 kod) {
+        if (!byKod.findKey({kod}))
+            return std::nullopt;
+        return placeOf(byKod);
+    }
+
+    // The register on the entry, which must be there.
+    Table& standOn(const Place& place) {
+        Table& t = registerOf(place.kasa);
+        if (!t.findKey(place.key()))
+            throw engine::Error(engine::Error::Code::NoRecord,
+                                QStringLiteral("kasabank %1 left its register").arg(place.kod));
+        return t;
+    }
+
+    // The register's next opening balance after the entry, where its stretch of balances ends;
+    // an invalid mark when there is none.
+    Table::KeyMark openingAfter(const Place& place) {
+        byKind.setRange({place.kasa, kOpeningKind}, {place.kasa, kOpeningKind});
+        byKind.findNearest({place.kasa, kOpeningKind, place.data, place.czas, place.kod + 1});
+        if (byKind.isEmpty())
+            return {};
+        const Place opening = placeOf(byKind);
+        if (std::tuple(opening.data, opening.czas, opening.kod) <=
+            std::tuple(place.data, place.czas, place.kod))
+            return {};
+        return standOn(opening).keyMark();
+    }
+
+    // The balance before the entry the register stands on (0 before the first); the register
+    // stays there.
+    Currency balanceBefore(Table& t) {
+        const Table::KeyMark mark = t.keyMark();
+        if (!t.moveFrom(mark, false))
+            return {};
+        const Currency before = t.fieldByName(kPoOperacji).asCurrency();
+        t.moveFrom(t.keyMark(), true);
+        return before;
+    }
+
     engine::Database& db;
     Table byTime{db, QStringLiteral("kasabank")};
     Table byKind{db, QStringLiteral("kasabank")};
@@ -170,48 +225,35 @@ WrittenEntry Ledger::append(const NewEntry& entry) {
     t.post();
     out.kod = t.fieldByName(kKod).asInteger();
 
-    if (last.exists && QDateTime(date, time) < last.at)
-        recomputeBalances(out.kod);
-    c_->byKod.findKey({out.kod});
-    out.balance = c_->byKod.fieldByName(kPoOperacji).asCurrency();
+    out.balance = t.fieldByName(kPoOperacji).asCurrency();
+
+    // Written before the newest entry: its balance follows the entry before it, and the
+    // balances after it, up to the next opening balance, move by as much as that changed the
+    // balance there. As every write keeps the stored balances right, this is what walking the
+    // register from its start would give, for the cost of one statement.
+    if (last.exists && QDateTime(date, time) < last.at) {
+        const Cursors::Place place = *c_->find(out.kod);
+        const Table::KeyMark end = c_->openingAfter(place);
+        Table& r = c_->standOn(place);
+        const Currency before = c_->balanceBefore(r);
+        out.balance = balanceAfter(entry.kind, before, entry.amount);
+        r.edit();
+        r.fieldByName(kPoOperacji).setCurrency(out.balance);
+        r.post();
+        r.addToStretch(kPoOperacji, out.balance - before, end);
+    }
     return out;
 }
 
 void Ledger::recomputeBalances(qint64 kod) {
-    Table& entry = c_->byKod;
-    if (!entry.findKey({kod}))
+    const std::optional<Cursors::Place> place = c_->find(kod);
+    if (!place)
         return;
-    const int kasa = static_cast<int>(entry.fieldByName(kKasa).asInteger());
-    const QString kind = entry.fieldByName(kRodzaj).asString();
-    const double data = entry.fieldByName(kData).asDateTime();
-    const double czas = entry.fieldByName(kCzas).asDateTime();
-    const Currency amount = entry.fieldByName(kKwota).asCurrency();
-
-    // The stretch ends before the next opening balance, which sets its own.
-    Table& openings = c_->byKind;
-    openings.setRange({kasa, kOpeningKind}, {kasa, kOpeningKind});
-    openings.findNearest({kasa, kOpeningKind, data, czas, kod + 1});
-    const auto place = [](Table& t) {
-        return std::tuple(t.fieldByName(kData).asDateTime(), t.fieldByName(kCzas).asDateTime(),
-                          t.fieldByName(kKod).asInteger());
-    };
-    const bool openingAfter = !openings.isEmpty() && place(openings) > std::tuple(data, czas, kod);
-    Table& t = c_->registerOf(kasa);
-    Table::KeyMark end;
-    if (openingAfter && t.findKey({kasa, openings.fieldByName(kData).asDateTime(),
-                                   openings.fieldByName(kCzas).asDateTime(),
-                                   qint64{openings.fieldByName(kKod).asInteger()}}))
-        end = t.keyMark();
-
-    if (!t.findKey({kasa, data, czas, kod}))
-        return;
-    Currency start;
-    if (!isMovement(kind)) {
-        start = amount;
-    } else if (t.moveFrom(t.keyMark(), false)) {
-        start = t.fieldByName(kPoOperacji).asCurrency();
-        t.findKey({kasa, data, czas, kod});
-    }
+    const QString kind = c_->byKod.fieldByName(kRodzaj).asString();
+    const Currency amount = c_->byKod.fieldByName(kKwota).asCurrency();
+    const Table::KeyMark end = c_->openingAfter(*place);
+    Table& t = c_->standOn(*place);
+    const Currency start = isMovement(kind) ? c_->balanceBefore(t) : amount;
     t.writeRunningTotal(kPoOperacji, start, signedAmounts(), end);
 }
 
@@ -230,22 +272,8 @@ bool Ledger::remove(qint64 kod) {
     Table& entry = c_->byKod;
     if (!entry.findKey({kod}))
         return false;
-    const int kasa = static_cast<int>(entry.fieldByName(kKasa).asInteger());
     const qint64 nrKol = entry.fieldByName(kNrKol).asInteger();
-
-    // The balances are written again from the entry before, or, for the first, the one after.
-    Table& t = c_->registerOf(kasa);
-    qint64 recomputeFrom = 0;
-    if (t.findKey({kasa, entry.fieldByName(kData).asDateTime(),
-                   entry.fieldByName(kCzas).asDateTime(), kod})) {
-        const Table::KeyMark mark = t.keyMark();
-        const bool latest = !t.moveFrom(mark, true);
-        if (!latest) {
-            if (t.moveFrom(mark, false) || t.moveFrom(mark, true))
-                recomputeFrom = t.fieldByName(kKod).asInteger();
-        }
-    }
-
+    const Cursors::Place place = Cursors::placeOf(entry);
     for (const PaymentLine& line : paymentLines(kod)) {
         Table& document = line.purchase() ? c_->purchases : c_->sales;
         const qint64 documentKod = line.purchase()
@@ -269,15 +297,18 @@ bool Ledger::remove(qint64 kod) {
         lines.deleteRecord();
     }
 
-    if (kasa == kCashRegister) {
+    if (place.kasa == kCashRegister) {
         data::SettingsStore store(company_.TableOpcje);
         sales::giveNumberBack(company_.database(), store, sales::kCashCounter, nrKol, kod,
                               sales::cashDocuments());
     }
-    entry.findKey({kod});
-    entry.deleteRecord();
-    if (recomputeFrom > 0)
-        recomputeBalances(recomputeFrom);
+    // The balances after it, up to the next opening balance, lose what it changed.
+    const Table::KeyMark end = c_->openingAfter(place);
+    Table& r = c_->standOn(place);
+    const Currency before = c_->balanceBefore(r);
+    r.addToStretch(kPoOperacji, before - r.fieldByName(kPoOperacji).asCurrency(), end);
+    c_->byKod.findKey({kod});
+    c_->byKod.deleteRecord();
     return true;
 }
 

@@ -401,7 +401,7 @@ void Table::masterMoved() {
     first();
 }
 
-void Table::viewConditions(Query& q, Seek seek, bool withFilter) const {
+void Table::viewConditions(Query& q, Seek seek, bool withFilter, bool withRange) const {
     // In a step from the current record the record's own key is where the index search starts.
     // The range bound on that side is then only a filter ("+" keeps the database from seeking
     // on it), or every step would scan from the start of the range.
@@ -411,12 +411,12 @@ void Table::viewConditions(Query& q, Seek seek, bool withFilter) const {
             cols << (filterOnly ? QStringLiteral("+") : QString()) + quotedNames_[keyFields_[i]];
         return sqlTuple(cols);
     };
-    if (rangeStart_ && !rangeStart_->empty()) {
+    if (withRange && rangeStart_ && !rangeStart_->empty()) {
         q.conditions << leading(rangeStart_->size(), seek == Seek::Forward) +
                             QStringLiteral(" >= ") + sqlPlaceholders(rangeStart_->size());
         q.params.insert(q.params.end(), rangeStart_->begin(), rangeStart_->end());
     }
-    if (rangeEnd_ && !rangeEnd_->empty()) {
+    if (withRange && rangeEnd_ && !rangeEnd_->empty()) {
         q.conditions << leading(rangeEnd_->size(), seek == Seek::Backward) +
                             QStringLiteral(" <= ") + sqlPlaceholders(rangeEnd_->size());
         q.params.insert(q.params.end(), rangeEnd_->begin(), rangeEnd_->end());
@@ -775,6 +775,13 @@ const FieldDef& Table::storedField(const QString& field) const {
     return def_.fields[fi];
 }
 
+const FieldDef& Table::currencyField(const QString& field) const {
+    const FieldDef& fd = storedField(field);
+    if (fd.type != FieldType::Currency)
+        throw Error(Error::Code::BadValue, QStringLiteral("not a Currency field: ") + field);
+    return fd;
+}
+
 double Table::sum(const QString& field) const {
     const FieldDef& fd = storedField(field);
     if (fd.type == FieldType::Currency)
@@ -799,9 +806,7 @@ Currency Table::sumCurrency(const QString& field) const {
 Table::Totals Table::countAndSums(const QList<CurrencySum>& sums) const {
     QStringList expressions{QStringLiteral("count(*)")};
     for (const CurrencySum& s : sums) {
-        const FieldDef& fd = storedField(s.field);
-        if (fd.type != FieldType::Currency)
-            throw Error(Error::Code::BadValue, QStringLiteral("not a Currency field: ") + s.field);
+        const FieldDef& fd = currencyField(s.field);
         const QString value = quoteIdent(fd.name);
         const QString added =
             s.negatedWhenBelowZero.isEmpty()

@@ -244,7 +244,12 @@ class Table {
     };
     Totals countAndSums(const QList<CurrencySum>& sums) const;
 
-    // --- running totals, written by the database ---
+    // --- writes over a stretch of the view, by the database in one statement ---
+    // The stretch runs from the current record in index order up to but not including the
+    // record at `end` (an invalid mark: to the end of the view). These writes take no record
+    // locks, so they suit fields that editors never change; they run in the caller's write
+    // transaction or one of their own, and return how many records they wrote.
+    //
     // A signed amount per record: `amount` added for the kinds of `adding`, subtracted for those
     // of `subtracting`; a record of any other kind adds nothing.
     struct SignedAmount {
@@ -253,14 +258,14 @@ class Table {
         QStringList adding;
         QStringList subtracting;
     };
-    // Writes into the Currency field `target` of every record of the view from the current
-    // record on, in index order and up to but not including the record at `end` (an invalid
-    // mark: to the end of the view), `start` plus the signed amounts of the records so far, its
-    // own included. Records already holding their total are left alone. One statement, in the
-    // caller's write transaction or one of its own; it takes no record locks, so it suits a
-    // field that editors never change. Returns how many records it wrote.
+    // Writes into the Currency field `target` of every record of the stretch, the current one
+    // included, `start` plus the signed amounts of the records so far, its own included.
+    // Records already holding their total are left alone.
     int64_t writeRunningTotal(const QString& target, Currency start,
                               const SignedAmount& signedAmount, const KeyMark& end);
+    // Adds `amount` to the Currency field `target` of every record of the stretch after the
+    // current one.
+    int64_t addToStretch(const QString& target, Currency amount, const KeyMark& end);
 
   private:
     friend class Field;
@@ -288,7 +293,8 @@ class Table {
     void requireBrowse() const;
 
     enum class Seek { None, Forward, Backward };
-    void viewConditions(Query& q, Seek seek = Seek::None, bool withFilter = true) const;
+    void viewConditions(Query& q, Seek seek = Seek::None, bool withFilter = true,
+                        bool withRange = true) const;
     bool hasActiveFilter() const;
     void combineFilters();
     void keyConditions(Query& q, const QVariantList& key, const char* op) const;
@@ -318,6 +324,11 @@ class Table {
     // Runs an aggregate over the view and leaves its one row in the returned statement.
     Statement& aggregate(const QString& expression) const;
     const FieldDef& storedField(const QString& field) const;
+    const FieldDef& currencyField(const QString& field) const;  // else BadValue
+    // The view's conditions narrowed to the stretch from the current record (or after it) to
+    // `end`, and the write of a stretch by `sql` with the parameters of `q`.
+    void stretchConditions(Query& q, bool withCurrent, const KeyMark& end) const;
+    int64_t writeStretch(const QString& sql, const Query& q);
     void step(bool forward);
     void openAtEnd(bool atStart);
     // Makes the first of `rows` current and keeps the others for the next steps towards

@@ -471,7 +471,7 @@ TEST_F(TableTest, ARelatedFilterReadsAValueOfAnotherTable) {
     EXPECT_THROW(people.setRelatedFilter(f), Error);
 }
 
-TEST_F(TableTest, RunningTotalsFromTheCurrentRecordUpToAnEnd) {
+TEST_F(TableTest, RunningTotalsAndShiftsOverAStretch) {
     engine::Database& d = db();
     d.createTable({"moves",
                    {{"Kod", FieldType::AutoInc, 0, {}},
@@ -511,6 +511,11 @@ TEST_F(TableTest, RunningTotalsFromTheCurrentRecordUpToAnEnd) {
     t.first();
     EXPECT_EQ(t.writeRunningTotal("After", {}, signedAmount, {}), 6);
     EXPECT_EQ(after(), (QList<qint64>{100, 70, 70, 75, 75, 76}));
+    // Shifting the stretch after the current record up to the fifth.
+    t.findKey({2});
+    EXPECT_EQ(t.addToStretch("After", engine::Currency::fromWhole(-5), end), 2);
+    EXPECT_EQ(after(), (QList<qint64>{100, 70, 65, 70, 75, 76}));
     EXPECT_EQ(codeOf([&] { t.writeRunningTotal("Kind", {}, signedAmount, {}); }),
               Error::Code::BadValue);
+    EXPECT_EQ(codeOf([&] { t.addToStretch("Kind", {}, {}); }), Error::Code::BadValue);
 }
