@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cashbank/ledger.h"
-#include "common/clock.h"
+#include "cashbank/register/entry_rules.h"
 #include "common/text_utils.h"
 #include "engine/datetime.h"
 #include "engine/error.h"
@@ -36,10 +36,7 @@ PaymentRules::PaymentRules(shell::company::CompanyData& company, std::function<Q
 PaymentRules::~PaymentRules() = default;
 
 QDateTime PaymentRules::now() const {
-    if (clock_)
-        return clock_();
-    const QTime t = QTime::currentTime();
-    return QDateTime(common::today(), QTime(t.hour(), t.minute(), t.second()));
+    return clock_ ? clock_() : cashbank::entryClockNow();
 }
 
 std::optional<QString> PaymentRules::refusedBefore(const PaymentDraft& draft,

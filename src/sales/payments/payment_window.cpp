@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "cashbank/register/entry_time.h"
 #include "common/amounts.h"
 #include "common/controls/numeric_input.h"
 #include "common/dates.h"
@@ -23,7 +24,6 @@
 #include "engine/table.h"
 #include "messages/messages.h"
 #include "sales/options/invoice_options.h"
-#include "sales/payments/time_field.h"
 #include "shell/company/calculations.h"
 #include "shell/company/company_data.h"
 #include "shell/companydata/company_info.h"
@@ -165,17 +165,7 @@ TZaplata::TZaplata(shell::company::CompanyData& company, QWidget* parent,
     form->addRow(QStringLiteral("Tytuł"), Tytul);
 
     // When.
-    auto* when = named(new QGroupBox(QStringLiteral("Data i czas"), this), "DataICzas");
-    RadioWpis =
-        named(new QRadioButton(QStringLiteral("Wstaw w chwili wpisu do bazy"), when), "RadioWpis");
-    RadioSwoje = named(new QRadioButton(QStringLiteral("Wstaw własne"), when), "RadioSwoje");
-    Data = shell::registers::namedDateField(when, "Data");
-    Czas = named(new TimeField(when), "Czas");
-    auto* whenRows = new QGridLayout(when);
-    whenRows->addWidget(RadioWpis, 0, 0, 1, 2);
-    whenRows->addWidget(RadioSwoje, 1, 0, 1, 2);
-    whenRows->addLayout(shell::registers::dateWithCalendar(Data, when), 2, 0);
-    whenRows->addWidget(Czas, 2, 1);
+    time_ = new cashbank::EntryTimeGroup(this);
 
     Zapisz = named(new QPushButton(QStringLiteral("&Zapisz"), this), "Zapisz");
     Anuluj = named(new QPushButton(QStringLiteral("&Anuluj"), this), "Anuluj");
@@ -190,17 +180,13 @@ TZaplata::TZaplata(shell::company::CompanyData& company, QWidget* parent,
     rows->addWidget(dokument_);
     rows->addWidget(lists_, 1);
     rows->addLayout(form);
-    rows->addWidget(when);
+    rows->addWidget(time_);
     rows->addLayout(buttons);
 
-    clockTimer_.setInterval(1000);
-    connect(&clockTimer_, &QTimer::timeout, this, &TZaplata::showClock);
     connect(Zapisz, &QPushButton::clicked, this, &TZaplata::ZapiszClick);
     connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(Forma, &QComboBox::activated, this, &TZaplata::FormaChange);
     connect(Kwota, &controls::TNumInp::exited, this, &TZaplata::KwotaExit);
-    connect(RadioWpis, &QRadioButton::clicked, this, &TZaplata::RadioWpisClick);
-    connect(RadioSwoje, &QRadioButton::clicked, this, &TZaplata::RadioSwojeClick);
     connect(PrawoB, &QToolButton::clicked, this, &TZaplata::PrawoClick);
     connect(LewoB, &QToolButton::clicked, this, &TZaplata::LewoClick);
     connect(GoraB, &QToolButton::clicked, this, &TZaplata::GoraClick);
@@ -258,8 +244,7 @@ int TZaplata::PreparePayment(engine::Table& table, bool several, bool purchaseMo
             items->item(i)->setEnabled(false);
     Forma->setCurrentIndex(static_cast<int>(draft_->forms().indexOf(draft_->form())));
     Tytul->setText(draft_->title());
-    RadioWpis->setChecked(true);
-    RadioWpisClick();
+    time_->atWriteButton()->setChecked(true);
     Zapisz->setEnabled(true);
     code_ = 0;
     showDraft();
@@ -332,28 +317,6 @@ void TZaplata::KwotaExit() {
     showAmounts();
 }
 
-void TZaplata::lockDateAndTime(bool locked) {
-    Data->setEnabled(!locked);
-    Czas->setEnabled(!locked);
-}
-
-void TZaplata::showClock() {
-    const QDateTime now = rules_.now();
-    Data->setDate(now.date());
-    Czas->setTime(now.time());
-}
-
-void TZaplata::RadioWpisClick() {
-    showClock();
-    lockDateAndTime(true);
-    clockTimer_.start();
-}
-
-void TZaplata::RadioSwojeClick() {
-    clockTimer_.stop();
-    lockDateAndTime(false);
-}
-
 void TZaplata::PrawoClick() {
     const int row = currentRow(Niezaplacone);
     if (const std::optional<QString> refused = draft_->choose(row)) {
@@ -400,17 +363,20 @@ void TZaplata::ZapiszClick() {
     if (!Kwota->validateAndLeave())
         return;
     KwotaExit();
+    if (!time_->takePendingInput())
+        return;
     PaymentInput input;
-    if (RadioSwoje->isChecked()) {
-        if (!Data->validateAndLeave()) {
-            Data->setFocus();
+    if (time_->ownTime()) {
+        // Fields filled but never entered are checked too.
+        if (!time_->dateField()->validateAndLeave()) {
+            time_->dateField()->setFocus();
             return;
         }
-        if (!Czas->validateAndLeave()) {
-            Czas->setFocus();
+        if (!time_->timeField()->validateAndLeave()) {
+            time_->timeField()->setFocus();
             return;
         }
-        input.at = QDateTime(Data->date(), Czas->time());
+        input.at = QDateTime(time_->date(), time_->time());
     }
     draft_->setTitle(Tytul->text());
     input.bankAccount = std::max(0, Bank->currentIndex());
@@ -419,7 +385,6 @@ void TZaplata::ZapiszClick() {
         rules_.save(*draft_, input, windowTitle(), [this] { return reselect(); });
     switch (result.outcome) {
         case PaymentSaveResult::Outcome::Saved:
-            clockTimer_.stop();
             code_ = result.code;
             accept();
             return;

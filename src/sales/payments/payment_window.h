@@ -5,7 +5,6 @@
 // view and put in the order the money settles them.
 
 #include <QDialog>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -19,10 +18,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 class QTreeWidget;
 
+namespace cashbank {
+class EntryTimeGroup;
+}
 namespace controls {
 class TNumInp;
 }
@@ -32,18 +33,12 @@ class Table;
 namespace shell::company {
 class CompanyData;
 }
-namespace shell::registers {
-class DateField;
-}
-
 namespace payments {
-
-class TimeField;
 
 class TZaplata : public QDialog {
     Q_OBJECT
   public:
-    // `clock` tells the database's date and time (by default today with the time of day).
+    // `clock` tells the moment a payment is written (by default today with the time of day).
     explicit TZaplata(shell::company::CompanyData& company, QWidget* parent = nullptr,
                       std::function<QDateTime()> clock = {});
     ~TZaplata() override;
@@ -64,8 +59,6 @@ class TZaplata : public QDialog {
     void ZapiszClick();
     void FormaChange(int index);
     void KwotaExit();
-    void RadioWpisClick();
-    void RadioSwojeClick();
     void PrawoClick();
     void LewoClick();
     void GoraClick();
@@ -76,8 +69,6 @@ class TZaplata : public QDialog {
     void showAmounts();
     void showLists();
     void showCounterparty(const PayableDocument& document, bool purchase);
-    void showClock();
-    void lockDateAndTime(bool locked);
     // The selection again, for the check that it did not change.
     QList<PayableDocument> reselect();
 
@@ -86,7 +77,6 @@ class TZaplata : public QDialog {
     std::unique_ptr<PaymentDraft> draft_;
     engine::Table* view_ = nullptr;
     qint64 code_ = 0;
-    QTimer clockTimer_;
 
     QGroupBox* dokument_;
     QLabel *symbol_, *nazwa_, *adres_, *numer_, *dataPlat_;
@@ -101,9 +91,7 @@ class TZaplata : public QDialog {
     QLabel *Wartosc, *Zaplacono, *Zostaje, *Reszta;
     controls::TNumInp* Kwota;
     QLineEdit* Tytul;
-    QRadioButton *RadioWpis, *RadioSwoje;
-    shell::registers::DateField* Data;
-    TimeField* Czas;
+    cashbank::EntryTimeGroup* time_;
     QPushButton *Zapisz, *Anuluj;
 };
 

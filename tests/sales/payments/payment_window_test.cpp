@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "cashbank/register/entry_time.h"
 #include "common/controls/numeric_input.h"
 #include "common/formats.h"
 #include "payment_fixture.h"
@@ -23,7 +24,6 @@
 #include "sales/list/sales_window.h"
 #include "sales/options/invoice_options.h"
 #include "sales/payments/payment_entry.h"
-#include "sales/payments/time_field.h"
 #include "shell/choosers/goods_chooser.h"
 #include "shell/company/write_helpers.h"
 #include "shell/dialogs/modal_driver.h"
@@ -140,7 +140,7 @@ TEST_F(PaymentWindowTest, TheMomentOfWritingOrADateAndTimeOfOnesOwn) {
     sale("F", "100");
     auto w = window();
     auto* data = child<shell::registers::DateField>(w.get(), "Data");
-    auto* czas = child<payments::TimeField>(w.get(), "Czas");
+    auto* czas = child<cashbank::TimeField>(w.get(), "Czas");
     EXPECT_TRUE(child<QRadioButton>(w.get(), "RadioWpis")->isChecked());
     EXPECT_FALSE(data->isEnabled());
     EXPECT_FALSE(czas->isEnabled());
