@@ -26,6 +26,31 @@ using payments::PaymentSaveResult;
 
 inline const QDateTime kNoon(QDate(2024, 3, 20), QTime(12, 0));
 
+// Another user of the company database on a connection of its own, at one document.
+class OtherUser {
+  public:
+    OtherUser(const QString& path, const QString& table, qint64 kod) : db_(path), t_(db_, table) {
+        t_.setIndexName(QStringLiteral("main"));
+        t_.open();
+        EXPECT_TRUE(t_.findKey({kod}));
+    }
+    // Records a payment of the document: its paid amount becomes `paid`.
+    void pay(const char* paid) {
+        db_.startTransaction();
+        t_.edit();
+        t_.fieldByName(QStringLiteral("Zaplacono")).setCurrency(money(paid));
+        t_.post();
+        db_.commit();
+    }
+    // Starts editing the document, which locks it, until release().
+    void hold() { t_.edit(); }
+    void release() { t_.cancel(); }
+
+  private:
+    engine::Database db_;
+    engine::Table t_;
+};
+
 class PaymentTest : public ledgertest::LedgerTest<sales::SalesTables, purchases::PurchaseTables> {
   protected:
     void SetUp() override {
@@ -84,6 +109,13 @@ class PaymentTest : public ledgertest::LedgerTest<sales::SalesTables, purchases:
         t.open();
         EXPECT_TRUE(t.findKey({kod}));
         return payments::documentOf(t, purchase);
+    }
+    OtherUser otherUser(qint64 kod, bool purchase = false) {
+        return OtherUser(db().filePath(), documentTable(purchase), kod);
+    }
+    // Invoices "1" of 100,00 and "2" of 200,00.
+    QList<PayableDocument> twoInvoices() {
+        return {document(sale("F", "100", "0", "1")), document(sale("F", "200", "0", "2"))};
     }
     PaymentDraft draftFor(qint64 kod, bool purchase = false, int form = 0) {
         return PaymentDraft::forDocument(document(kod, purchase), purchase, form);

@@ -313,9 +313,7 @@ TEST_F(Payments, RefundsAreNotPaidTogetherWithOtherDocuments) {
 }
 
 TEST_F(Payments, ThePartPaymentCanBeDeclined) {
-    const qint64 a = sale("F", "100", "0", "1");
-    const qint64 b = sale("F", "200", "0", "2");
-    const QList<PayableDocument> all{document(a), document(b)};
+    const QList<PayableDocument> all = twoInvoices();
     PaymentDraft d = PaymentDraft::forSeveral(all, false);
     d.choose(0);
     d.choose(0);
@@ -328,18 +326,7 @@ TEST_F(Payments, ThePartPaymentCanBeDeclined) {
 TEST_F(Payments, ADocumentPaidByAnotherUserMeanwhileIsNotPaidAgain) {
     const qint64 invoice = sale("F", "100");
     const PaymentDraft d = draftFor(invoice);
-    {
-        engine::Database other(db().filePath());
-        engine::Table t(other, QStringLiteral("faktury"));
-        t.setIndexName(QStringLiteral("main"));
-        t.open();
-        ASSERT_TRUE(t.findKey({invoice}));
-        other.startTransaction();
-        t.edit();
-        t.fieldByName("Zaplacono").setCurrency(money("40"));
-        t.post();
-        other.commit();
-    }
+    otherUser(invoice).pay("40");
     const auto before = snapshot();
     const PaymentSaveResult r = save(d);
     EXPECT_EQ(r.outcome, Outcome::Refused);
@@ -349,9 +336,7 @@ TEST_F(Payments, ADocumentPaidByAnotherUserMeanwhileIsNotPaidAgain) {
 }
 
 TEST_F(Payments, AChangedSelectionRefusesThePaymentOfSeveral) {
-    const qint64 a = sale("F", "100", "0", "1");
-    const qint64 b = sale("F", "200", "0", "2");
-    QList<PayableDocument> all{document(a), document(b)};
+    QList<PayableDocument> all = twoInvoices();
     PaymentDraft d = PaymentDraft::forSeveral(all, false);
     d.choose(0);
     // Another user paid part of the document that was left unpaid.
@@ -363,26 +348,20 @@ TEST_F(Payments, AChangedSelectionRefusesThePaymentOfSeveral) {
 }
 
 TEST_F(Payments, ADatabaseErrorOnTheWayRollsEverythingBack) {
-    const qint64 a = sale("F", "100", "0", "1");
-    const qint64 b = sale("F", "200", "0", "2");
-    const QList<PayableDocument> all{document(a), document(b)};
+    const QList<PayableDocument> all = twoInvoices();
     PaymentDraft d = PaymentDraft::forSeveral(all, false);
     d.choose(0);
     d.choose(0);
     // Another user holds the second document when the first is already paid.
-    engine::Database other(db().filePath());
-    engine::Table holder(other, QStringLiteral("faktury"));
-    holder.setIndexName(QStringLiteral("main"));
-    holder.open();
-    ASSERT_TRUE(holder.findKey({b}));
-    holder.edit();
+    OtherUser holder = otherUser(all.at(1).kod);
+    holder.hold();
 
     const auto before = snapshot();
     EXPECT_EQ(save(d, {}, [&] { return all; }).outcome, Outcome::Failed);
     EXPECT_FALSE(messages_.texts().isEmpty());
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(cashCounter(), 1);
-    holder.cancel();
+    holder.release();
 }
 
 }  // namespace

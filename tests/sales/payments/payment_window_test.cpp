@@ -114,19 +114,15 @@ TEST_F(PaymentWindowTest, SavedByItsKeyTheAmountCountsAsTyped) {
 
 TEST_F(PaymentWindowTest, ADocumentAnotherUserEditsDoesNotOpen) {
     const qint64 invoice = sale("F", "100");
-    engine::Database other(db().filePath());
-    engine::Table holder(other, QStringLiteral("faktury"));
-    holder.setIndexName(QStringLiteral("main"));
-    holder.open();
-    ASSERT_TRUE(holder.findKey({invoice}));
-    holder.edit();
+    OtherUser holder = otherUser(invoice);
+    holder.hold();
 
     view_->open();
     view_->last();
     payments::TZaplata w(*company_);
     EXPECT_EQ(w.PreparePayment(*view_, false, false), 0);
     EXPECT_EQ(messages_.texts(), QStringList{shell::company::kRecordLockedMessage});
-    holder.cancel();
+    holder.release();
     EXPECT_EQ(w.PreparePayment(*view_, false, false), 1);
 
     // Pro formas and orders are never paid.
@@ -223,18 +219,7 @@ TEST_F(PaymentWindowTest, SeveralDocumentsAreChosenAndOrderedWithTheArrows) {
     EXPECT_EQ(text(w.get(), "Wartosc"), "300,00");
 
     // Another user pays the document left unpaid: the selection is no longer the one shown.
-    {
-        engine::Database other(db().filePath());
-        engine::Table t(other, QStringLiteral("faktury"));
-        t.setIndexName(QStringLiteral("main"));
-        t.open();
-        ASSERT_TRUE(t.findKey({1}));
-        other.startTransaction();
-        t.edit();
-        t.fieldByName("Zaplacono").setCurrency(money("5"));
-        t.post();
-        other.commit();
-    }
+    otherUser(1).pay("5");
     child<QPushButton>(w.get(), "Zapisz")->click();
     EXPECT_EQ(messages_.last(), payments::kSelectionChangedMessage);
     EXPECT_FALSE(child<QPushButton>(w.get(), "Zapisz")->isEnabled());
