@@ -34,6 +34,8 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Nie znaleziono dokumentu.");
 const QString kPayRight = QStringLiteral("Zapas_4");
+const QString kSeveralPreconditionMessage = QStringLiteral(
+    "Przed dokonaniem zbiorowej wpłaty należy wybrać niezapłacone dokumenty jednego kontrahenta.");
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // The grid's date columns, by "&Wg": the column the order follows.
@@ -161,6 +163,8 @@ TZakupy::TZakupy(shell::company::CompanyData& company, shell::registers::Rights&
     connect(szczegoly, &QToolButton::clicked, this, &TZakupy::SzczegolyClick);
     connect(naglowki, &QToolButton::clicked, this, &TZakupy::NaglowkiClick);
     connect(MagazynB, &QToolButton::clicked, this, &TZakupy::MagazynClick);
+    connect(ZaplataB, &QToolButton::clicked, this, &TZakupy::ZaplataClick);
+    connect(ZaplataKilkaB, &QToolButton::clicked, this, &TZakupy::ZaplataKilkaClick);
     connect(range_, &shell::registers::DateRangeBar::rangeChanged, this, &TZakupy::applyFilter);
     connect(Wg, &QComboBox::currentIndexChanged, this, &TZakupy::applyFilter);
     connect(counterparty_, &shell::registers::CounterpartyFilter::changed, this,
@@ -250,10 +254,10 @@ TZakupy::EditorResult TZakupy::showEditor(EditorMode mode) {
     if (done && mode == EditorMode::New) {
         list().showRecord(editor.saved());
         const QString form = editor.gather().formaPlat;
-        if (offerPayment_ && options_.offersPayment(session().hasRight(kPayRight), form)) {
-            offerPayment_(editor.savedKod(), form.toUpper());
-            list().reload();
-        }
+        if (payment_ && options_.offersPayment(session().hasRight(kPayRight), form) &&
+            !browse().isEmpty() &&
+            browse().fieldByName(QStringLiteral("Kod")).asInteger() == editor.savedKod())
+            pay(false, form.toUpper());
     }
     return {done, editor.saved()};
 }
@@ -295,13 +299,11 @@ void TZakupy::currentRecordChanged() {
 void TZakupy::showPayments() {
     engine::Table& t = browse();
     const shell::company::PurchaseRecord record = shell::company::purchaseRecordOf(t);
-    shell::company::PaymentFilter paymentFilter;
-    paymentFilter.symbol =
-        counterparty_->all() ? QStringLiteral("*") : counterparty_->box()->text();
-    paymentFilter.onlyUnpaid = TylkoNiezaplacone->isChecked();
     const shell::company::PurchaseButtons b =
-        shell::company::purchaseButtons(record, paymentFilter);
+        shell::company::purchaseButtons(record, paymentFilter());
     MagazynB->setEnabled(b.findWarehouseDoc);
+    ZaplataB->setEnabled(payment_ && b.payDocument);
+    ZaplataKilkaB->setEnabled(payment_ && b.paySeveral);
     zaplaconoTytul_->setText(b.paidLabel);
     pozostajeTytul_->setText(b.remainingLabel);
     View v;
@@ -319,6 +321,48 @@ void TZakupy::showPayments() {
         common::formatAmount(t.fieldByName(QStringLiteral("Zaplacono")).asCurrency()));
     pozostaje_->setText(
         common::formatAmount(t.fieldByName(QStringLiteral("Pozostaje")).asCurrency()));
+}
+
+shell::company::PaymentFilter TZakupy::paymentFilter() const {
+    shell::company::PaymentFilter f;
+    f.symbol = counterparty_->all() ? QStringLiteral("*") : counterparty_->box()->text();
+    f.onlyUnpaid = TylkoNiezaplacone->isChecked();
+    return f;
+}
+
+void TZakupy::setPaymentWindow(PaymentWindow window) {
+    payment_ = std::move(window);
+    showPayments();
+}
+
+void TZakupy::pay(bool several, const QString& formHint) {
+    const std::optional<qint64> code = payment_(browse(), several, formHint);
+    if (code && *code > 0 && printPayment_ && options_.drukujDokumentZaplaty)
+        printPayment_(*code);
+    list().reload();
+    totals_->reset();
+    showPayments();
+}
+
+void TZakupy::ZaplataClick() {
+    if (!payment_ || !session().requireRight(kPayRight))
+        return;
+    if (!shell::company::purchaseButtons(shell::company::purchaseRecordOf(browse()),
+                                         paymentFilter())
+             .payDocument)
+        return;
+    pay(false);
+}
+
+void TZakupy::ZaplataKilkaClick() {
+    if (!payment_ || !session().requireRight(kPayRight))
+        return;
+    const shell::company::PaymentFilter f = paymentFilter();
+    if (f.symbol == u"*" || !f.onlyUnpaid) {
+        shell::showMessage(kSeveralPreconditionMessage, windowTitle());
+        return;
+    }
+    pay(true);
 }
 
 void TZakupy::buttonsUpdated(const shell::company::RecordButtons& b) {

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "purchases/purchase_options.h"
 #include "purchases/purchase_rules.h"
 #include "purchases/purchase_view.h"
+#include "shell/company/button_states.h"
 #include "shell/registers/register_window.h"
 
 class QCheckBox;
@@ -59,10 +61,18 @@ class TZakupy : public shell::registers::RegisterWindow {
     void setWarehouseDocumentFinder(WarehouseDocumentFinder finder) {
         findWarehouseDocument_ = std::move(finder);
     }
-    // The payment window for a purchase just saved, given its Kod and its form of payment in
-    // capitals; offered only as the options and the user's rights say.
-    using PaymentOffer = std::function<void(qint64 kod, const QString& formaPlat)>;
-    void setPaymentOffer(PaymentOffer offer) { offerPayment_ = std::move(offer); }
+    // The payment window for the current purchase of `view` or for the purchases of its view
+    // (`several`), given a form of payment in capitals that may preselect the way of paying:
+    // nothing when nothing was saved, else the code of the payment document. It serves the
+    // payment buttons and follows the save of a new purchase as the options and the user's
+    // rights say; without it the buttons stay disabled and nothing follows.
+    using PaymentWindow = std::function<std::optional<qint64>(engine::Table& view, bool several,
+                                                              const QString& formHint)>;
+    void setPaymentWindow(PaymentWindow window);
+    // Prints the payment document of that code (a cash document or a transfer order; a bank
+    // entry is not printed); asked after a payment when the purchase options want it printed.
+    using PaymentPrinter = std::function<void(qint64 paymentCode)>;
+    void setPaymentPrinter(PaymentPrinter printer) { printPayment_ = std::move(printer); }
 
     PurchaseFilter filter() const;
     shell::registers::DateRangeBar* dateRange() const { return range_; }
@@ -74,6 +84,8 @@ class TZakupy : public shell::registers::RegisterWindow {
     QWidget* paymentsPanel() const { return paymentsPanel_; }
 
   public slots:
+    void ZaplataClick();
+    void ZaplataKilkaClick();
     void MagazynClick();
     void SzczegolyClick();
     void NaglowkiClick();
@@ -90,13 +102,17 @@ class TZakupy : public shell::registers::RegisterWindow {
     // The filter changed: the view rebuilt on its newest purchase, the totals unknown again.
     void applyFilter();
     void showPayments();
+    shell::company::PaymentFilter paymentFilter() const;
+    // The payment window, the payment document printed, the view read again.
+    void pay(bool several, const QString& formHint = {});
 
     shell::company::CompanyData& company_;
     shell::choosers::CounterpartyChooser& chooser_;
     std::unique_ptr<PurchaseRules> rules_;
     PurchaseOptions options_;
     WarehouseDocumentFinder findWarehouseDocument_;
-    PaymentOffer offerPayment_;
+    PaymentWindow payment_;
+    PaymentPrinter printPayment_;
 
     shell::registers::DateRangeBar* range_;
     QComboBox* Wg;

@@ -20,6 +20,7 @@
 #include "sales/documents/sales_tables.h"
 #include "sales/editor/sales_editor.h"
 #include "sales/numbering/numbering.h"
+#include "sales/options/invoice_options.h"
 #include "shell/company/button_states.h"
 #include "shell/company/company_data.h"
 #include "shell/registers/counterparty_filter.h"
@@ -43,6 +44,9 @@ const QString kNotABillMessage = QStringLiteral(
 namespace {
 
 const QString kNotFound = QStringLiteral("Nie znaleziono dokumentu.");
+const QString kPayRight = QStringLiteral("Zaplata_sprzedaz");
+const QString kSeveralPreconditionMessage = QStringLiteral(
+    "Przed dokonaniem zbiorowej wpłaty należy wybrać niezapłacone dokumenty jednego klienta.");
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // The grid's date columns, by "&Wg": the column the order follows.
@@ -89,10 +93,11 @@ QLabel* namedLabel(QWidget* parent, const char* name, const QString& text = {}) 
     return l;
 }
 
-// The kind and issue date of document `kod`; nothing when there is none.
+// The kind, issue date and form of payment of document `kod`; nothing when there is none.
 struct FoundDocument {
     QString kind;
     QDate issued;
+    QString formaPlat;
 };
 std::optional<FoundDocument> findDocument(engine::Database& db, qint64 kod) {
     engine::Table look(db, QStringLiteral("faktury"));
@@ -101,7 +106,13 @@ std::optional<FoundDocument> findDocument(engine::Database& db, qint64 kod) {
     if (!look.findKey({kod}))
         return std::nullopt;
     return FoundDocument{look.fieldByName(QStringLiteral("RodzajDok")).asString(),
-                         look.fieldByName(QStringLiteral("DataWyst")).asDate()};
+                         look.fieldByName(QStringLiteral("DataWyst")).asDate(),
+                         look.fieldByName(QStringLiteral("FormaPlat")).asString()};
+}
+
+// Paying several documents at once is for the tabs of documents that are paid.
+bool severalPaymentTab(SalesTab tab) {
+    return tab != SalesTab::ProForma && tab != SalesTab::Orders;
 }
 
 }  // namespace
@@ -116,7 +127,8 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
       goods_(goods) {
     FakturaZB = addRegisterButton(
         "FakturaZB", QStringLiteral("Wystaw fakturę VAT na podst. zamówienia lub proforma"));
-    // Printing, payments, corrections and the sales register come with their windows.
+    // Printing, corrections and the sales register come with their windows; payments with the
+    // payment window the main window hands over.
     DrukujB = addRegisterButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
     ZaplataB = addRegisterButton("ZaplataB", QStringLiteral("Zapłata za dokument"), false);
     ZaplataKilkaB =
@@ -222,6 +234,8 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
     layOutListAndDetails(left, right);
 
     connect(FakturaZB, &QToolButton::clicked, this, &TFaktury::FakturaZClick);
+    connect(ZaplataB, &QToolButton::clicked, this, &TFaktury::ZaplataClick);
+    connect(ZaplataKilkaB, &QToolButton::clicked, this, &TFaktury::ZaplataKilkaClick);
     connect(IdzDoKorektyB, &QToolButton::clicked, this, &TFaktury::IdzDoKorektyClick);
     connect(IdzDoKorygowanejB, &QToolButton::clicked, this, &TFaktury::IdzDoKorygowanejClick);
     connect(MagazynB, &QToolButton::clicked, this, &TFaktury::MagazynClick);
@@ -247,6 +261,13 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
 }
 
 TFaktury::~TFaktury() = default;
+
+bool paymentFollowsNewDocument(const InvoiceOptions& options, bool mayPay, const QString& kind,
+                               const QString& formaPlat) {
+    if (kind == u"PF" || kind == u"Z" || !mayPay || !options.offerPayment)
+        return false;
+    return options.offerPaymentAlways || formaPlat.toUpper() == QStringLiteral("GOTÓWKA");
+}
 
 void TFaktury::fillTabs() {
     const QSignalBlocker quietTabs(Tab_);
@@ -367,8 +388,71 @@ void TFaktury::afterNewDocument(qint64 kod) {
     const std::optional<FoundDocument> saved = findDocument(company_.database(), kod);
     if (saved && lastSalesDocumentDate(company_.database(), saved->kind, saved->issued).later)
         showLaterDocumentWarning();
+    data::SettingsStore store(company_.TableOpcje);
+    const InvoiceOptions options = InvoiceOptions::load(store);
+    std::optional<qint64> paid;
+    if (saved && payment_ &&
+        paymentFollowsNewDocument(options, session().hasRight(kPayRight), saved->kind,
+                                  saved->formaPlat) &&
+        !browse().isEmpty() && browse().fieldByName(QStringLiteral("Kod")).asInteger() == kod)
+        paid = pay(false, saved->formaPlat.toUpper());
     if (followUp_)
         followUp_(kod);
+    // The payment document comes out after the document itself.
+    if (paid)
+        printPaymentDocument(*paid, options);
+}
+
+void TFaktury::printPaymentDocument(qint64 code, const InvoiceOptions& options) {
+    if (code > 0 && printPayment_ && options.printPaymentDocument)
+        printPayment_(code);
+}
+
+void TFaktury::setPaymentWindow(PaymentWindow window) {
+    payment_ = std::move(window);
+    showCurrentDetails();
+}
+
+shell::company::PaymentFilter TFaktury::paymentFilter() const {
+    shell::company::PaymentFilter f;
+    f.symbol = klient_->all() ? QStringLiteral("*") : klient_->box()->text();
+    f.onlyUnpaid = TylkoNiezaplacone->isChecked();
+    return f;
+}
+
+std::optional<qint64> TFaktury::pay(bool several, const QString& formHint) {
+    const std::optional<qint64> code = payment_(browse(), several, formHint);
+    list().reload();
+    totals_->reset();
+    showCurrentDetails();
+    return code;
+}
+
+void TFaktury::payAndPrint(bool several) {
+    if (const std::optional<qint64> code = pay(several)) {
+        data::SettingsStore store(company_.TableOpcje);
+        printPaymentDocument(*code, InvoiceOptions::load(store));
+    }
+}
+
+void TFaktury::ZaplataClick() {
+    if (!payment_ || !session().requireRight(kPayRight))
+        return;
+    if (!shell::company::salesButtons(shell::company::salesRecordOf(browse()), paymentFilter())
+             .payDocument)
+        return;
+    payAndPrint(false);
+}
+
+void TFaktury::ZaplataKilkaClick() {
+    if (!payment_ || !session().requireRight(kPayRight) || !severalPaymentTab(tab()))
+        return;
+    const shell::company::PaymentFilter f = paymentFilter();
+    if (f.symbol == u"*" || !f.onlyUnpaid) {
+        shell::showMessage(kSeveralPreconditionMessage, windowTitle());
+        return;
+    }
+    payAndPrint(true);
 }
 
 bool TFaktury::newDocument(const QString& kind) {
@@ -484,11 +568,10 @@ void TFaktury::currentRecordChanged() {
 void TFaktury::showCurrentDetails() {
     engine::Table& t = browse();
     const shell::company::SalesRecord record = shell::company::salesRecordOf(t);
-    shell::company::PaymentFilter paymentFilter;
-    paymentFilter.symbol = klient_->all() ? QStringLiteral("*") : klient_->box()->text();
-    paymentFilter.onlyUnpaid = TylkoNiezaplacone->isChecked();
-    const shell::company::SalesButtons b = shell::company::salesButtons(record, paymentFilter);
+    const shell::company::SalesButtons b = shell::company::salesButtons(record, paymentFilter());
     FakturaZB->setEnabled(b.invoiceFromOrder);
+    ZaplataB->setEnabled(payment_ && b.payDocument);
+    ZaplataKilkaB->setEnabled(payment_ && b.paySeveral && severalPaymentTab(tab()));
     IdzDoKorektyB->setEnabled(b.gotoCorrection);
     IdzDoKorygowanejB->setEnabled(b.gotoCorrected);
     MagazynB->setEnabled(b.findWarehouseDoc);

@@ -7,8 +7,10 @@
 // from an order, a receipt or a pro forma, and follows the chain of corrections.
 
 #include <functional>
+#include <optional>
 
 #include "sales/list/sales_view.h"
+#include "shell/company/button_states.h"
 #include "shell/companydata/company_info.h"
 #include "shell/registers/register_window.h"
 
@@ -40,6 +42,14 @@ using shell::registers::EditorMode;
 // "Znaleziono dokument, ale nie jest on zwykłym rachunkiem. ...": a document asked for that the
 // tabs of a company issuing plain bills only cannot show.
 extern const QString kNotABillMessage;
+
+struct InvoiceOptions;
+
+// Whether the payment window follows the save of a new document of `kind` paid by `formaPlat`,
+// for a user who may (`mayPay`) take payments: as the invoice options say, for every form of
+// payment or for cash only; never for pro formas and orders.
+bool paymentFollowsNewDocument(const InvoiceOptions& options, bool mayPay, const QString& kind,
+                               const QString& formaPlat);
 
 class TFaktury : public shell::registers::RegisterWindow {
     Q_OBJECT
@@ -88,6 +98,18 @@ class TFaktury : public shell::registers::RegisterWindow {
     // windows, when they exist.
     using NewDocumentFollowUp = std::function<void(qint64 kod)>;
     void setNewDocumentFollowUp(NewDocumentFollowUp followUp) { followUp_ = std::move(followUp); }
+    // The payment window for the current document of `view` or for the documents of its view
+    // (`several`), given a form of payment in capitals that may preselect the way of paying:
+    // nothing when nothing was saved, else the Kod of the payment document (0 outside the
+    // records). Without it the payment buttons stay disabled.
+    using PaymentWindow = std::function<std::optional<qint64>(engine::Table& view, bool several,
+                                                              const QString& formHint)>;
+    void setPaymentWindow(PaymentWindow window);
+    // Prints the payment document of that code when it is a cash document; asked after a
+    // payment when the invoice options want it printed (after a new document, once the
+    // follow-up above has run).
+    using PaymentPrinter = std::function<void(qint64 paymentCode)>;
+    void setPaymentPrinter(PaymentPrinter printer) { printPayment_ = std::move(printer); }
 
     SalesFilter filter() const;
     shell::registers::DateRangeBar* dateRange() const { return range_; }
@@ -103,6 +125,8 @@ class TFaktury : public shell::registers::RegisterWindow {
 
   public slots:
     void FakturaZClick();
+    void ZaplataClick();
+    void ZaplataKilkaClick();
     void IdzDoKorektyClick();
     void IdzDoKorygowanejClick();
     void MagazynClick();
@@ -135,6 +159,13 @@ class TFaktury : public shell::registers::RegisterWindow {
     // Follows the chain of corrections to `kod` (0: nowhere) on `tab`.
     void goToInChain(qint64 kod, SalesTab tab);
     void afterNewDocument(qint64 kod);
+    // The payment window, then the list read again; the payment document's code when saved.
+    std::optional<qint64> pay(bool several, const QString& formHint = {});
+    // A payment from the buttons, its document printed when the invoice options say so.
+    void payAndPrint(bool several);
+    void printPaymentDocument(qint64 code, const InvoiceOptions& options);
+    // The payment filter of the view: one buyer's unpaid documents, or not.
+    shell::company::PaymentFilter paymentFilter() const;
 
     shell::company::CompanyData& company_;
     shell::choosers::CounterpartyChooser& counterparties_;
@@ -148,6 +179,8 @@ class TFaktury : public shell::registers::RegisterWindow {
     DocumentFinder findWarehouse_;
     DocumentFinder findPayment_;
     NewDocumentFollowUp followUp_;
+    PaymentWindow payment_;
+    PaymentPrinter printPayment_;
 
     QTabBar* Tab_;
     shell::registers::DateRangeBar* range_;
