@@ -14,6 +14,7 @@
 #include "sales/list/sales_window.h"
 #include "sales/numbering/numbering_window.h"
 #include "sales/options/invoice_options_dialog.h"
+#include "sales/payments/payment_entry.h"
 #include "shell/company/company_data.h"
 #include "shell/companydata/company_data_dialog.h"
 #include "shell/mainwindow/main_window.h"
@@ -175,8 +176,15 @@ void CompanyWindows::openCashAndBank() {
         book->setSalesDocumentFinder([this](qint64 kod) { return sales_->showDocument(kod); });
         book->setPurchaseFinder([this](qint64 kod) { return purchases_->showPurchase(kod); });
     }
-    sales_->setPaymentDocumentFinder(
-        [this](qint64 kod) { return cash_->showEntry(kod) || bank_->showEntry(kod); });
+    auto showPaymentDocument = [this](qint64 kod) {
+        return cash_->showEntry(kod) || bank_->showEntry(kod);
+    };
+    sales_->setPaymentDocumentFinder(showPaymentDocument);
+    purchases_->setPaymentDocumentFinder(showPaymentDocument);
+
+    QWidget* main = &program_.mainWindow();
+    sales_->setPaymentWindow(payments::paymentWindowFor(*program_.companyData(), false, main));
+    purchases_->setPaymentWindow(payments::paymentWindowFor(*program_.companyData(), true, main));
 }
 
 void CompanyWindows::handle(Command command, std::function<void()> handler) {

@@ -54,7 +54,8 @@ class CompanyWindows : public QObject {
     // The sales document kinds of the company's kind of seller: the sales list's tabs and the
     // items of the menu "Dokument".
     void showSalesKinds();
-    // The cash book and the bank register, and the ways between them and the documents paid.
+    // The cash book and the bank register, the payment window, and the ways between them and
+    // the documents paid.
     void openCashAndBank();
     // Connects a command of the main window for as long as the company is open.
     void handle(shell::TMainFoRolvan::Command command, std::function<void()> handler);

@@ -135,6 +135,7 @@ TZakupy::TZakupy(shell::company::CompanyData& company, shell::registers::Rights&
     ZnajdzZaplate->setObjectName(QStringLiteral("ZnajdzZaplate"));
     ZnajdzZaplate->setAutoDefault(false);
     ZnajdzZaplate->setEnabled(false);
+    connect(ZnajdzZaplate, &QPushButton::clicked, this, &TZakupy::ZnajdzZaplateClick);
     auto* paymentRows = new QVBoxLayout(paymentsPanel_);
     paymentRows->setContentsMargins(0, 0, 0, 0);
     paymentRows->addWidget(numerPlatnosci_);
@@ -310,6 +311,7 @@ void TZakupy::showPayments() {
     v.indexName = QStringLiteral("kodf");
     v.rangeStart = v.rangeEnd = {record.empty ? qint64(-1) : b.paymentsKey};
     payments_->setView(v);
+    ZnajdzZaplate->setEnabled(findPaymentDocument_ && !payments_->browse().isEmpty());
     if (record.empty) {
         numerPlatnosci_->clear();
         zaplacono_->clear();
@@ -328,6 +330,24 @@ shell::company::PaymentFilter TZakupy::paymentFilter() const {
     f.symbol = counterparty_->all() ? QStringLiteral("*") : counterparty_->box()->text();
     f.onlyUnpaid = TylkoNiezaplacone->isChecked();
     return f;
+}
+
+void TZakupy::setPaymentDocumentFinder(PaymentDocumentFinder finder) {
+    findPaymentDocument_ = std::move(finder);
+    showPayments();
+}
+
+// A payment carried by a transfer order is no cash or bank entry: its Kod is above the
+// entries' and the finder does not find it.
+void TZakupy::ZnajdzZaplateClick() {
+    engine::Table& payment = payments_->browse();
+    if (payment.isEmpty())
+        return;
+    const qint64 kod = payment.fieldByName(QStringLiteral("KodPlat")).asInteger();
+    if (kod <= 0)
+        return;
+    if (!findPaymentDocument_ || !findPaymentDocument_(kod))
+        shell::showMessage(kNotFound);
 }
 
 void TZakupy::setPaymentWindow(PaymentWindow window) {

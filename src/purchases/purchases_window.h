@@ -61,6 +61,9 @@ class TZakupy : public shell::registers::RegisterWindow {
     void setWarehouseDocumentFinder(WarehouseDocumentFinder finder) {
         findWarehouseDocument_ = std::move(finder);
     }
+    // Shows the cash or bank entry of that Kod in its register; false when it is not there.
+    using PaymentDocumentFinder = std::function<bool(qint64 kasabankKod)>;
+    void setPaymentDocumentFinder(PaymentDocumentFinder finder);
     // The payment window for the current purchase of `view` or for the purchases of its view
     // (`several`), given a form of payment in capitals that may preselect the way of paying:
     // nothing when nothing was saved, else the code of the payment document. It serves the
@@ -87,6 +90,7 @@ class TZakupy : public shell::registers::RegisterWindow {
     void ZaplataClick();
     void ZaplataKilkaClick();
     void MagazynClick();
+    void ZnajdzZaplateClick();
     void SzczegolyClick();
     void NaglowkiClick();
 
@@ -111,6 +115,7 @@ class TZakupy : public shell::registers::RegisterWindow {
     std::unique_ptr<PurchaseRules> rules_;
     PurchaseOptions options_;
     WarehouseDocumentFinder findWarehouseDocument_;
+    PaymentDocumentFinder findPaymentDocument_;
     PaymentWindow payment_;
     PaymentPrinter printPayment_;
 

@@ -12,11 +12,11 @@
 
 #include <algorithm>
 
-#include "cashbank/register/entry_time.h"
 #include "common/controls/numeric_input.h"
 #include "engine/datetime.h"
 #include "messages/messages.h"
 #include "shell/registers/counterparty_group.h"
+#include "shell/registers/moment_group.h"
 #include "shell/registers/radio_choices.h"
 
 namespace cashbank {
@@ -81,7 +81,7 @@ EntryEditor::EntryEditor(const Book& book, EntryRules& rules,
         BankC->setVisible(shown);
         document->labelForField(BankC)->setVisible(shown);
     }
-    time_ = new EntryTimeGroup(this);
+    time_ = new shell::registers::MomentGroup(this);
     Tytul = shell::registers::textField(this, "Tytul", 40);
     Kwota = new controls::TNumInp(this);
     Kwota->setObjectName(QStringLiteral("Kwota"));

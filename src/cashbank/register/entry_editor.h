@@ -22,11 +22,10 @@ class CounterpartyChooser;
 }
 namespace shell::registers {
 class CounterpartyGroup;
-}
+class MomentGroup;
+}  // namespace shell::registers
 
 namespace cashbank {
-
-class EntryTimeGroup;
 
 class EntryEditor : public shell::registers::RegisterEditor {
     Q_OBJECT
@@ -51,7 +50,7 @@ class EntryEditor : public shell::registers::RegisterEditor {
     qint64 savedKod() const { return savedKod_; }
 
     shell::registers::CounterpartyGroup* counterpartyGroup() const { return kontrahent_; }
-    EntryTimeGroup* timeGroup() const { return time_; }
+    shell::registers::MomentGroup* timeGroup() const { return time_; }
 
   protected:
     bool save() override;
@@ -73,7 +72,7 @@ class EntryEditor : public shell::registers::RegisterEditor {
     QStringList kinds_;  // by the ids of the kind buttons
     QLineEdit* EditNumer = nullptr;
     QComboBox* BankC = nullptr;
-    EntryTimeGroup* time_;
+    shell::registers::MomentGroup* time_;
     QLineEdit* Tytul;
     controls::TNumInp* Kwota;
 };

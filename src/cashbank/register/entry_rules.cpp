@@ -9,6 +9,7 @@
 #include "shell/company/company_data.h"
 #include "shell/company/write_helpers.h"
 #include "shell/registers/date_field.h"
+#include "shell/registers/moment_group.h"
 
 namespace cashbank {
 
@@ -42,15 +43,10 @@ QList<Check> entryChecks(const Book& book, const EntryDraft& draft, EditorMode m
                          QStringLiteral("Data"));
     };
     checks << [&draft] {
-        return problemIf(draft.ownTime && !draft.time.isValid(), kBadTimeMessage,
+        return problemIf(draft.ownTime && !draft.time.isValid(), shell::registers::kBadTimeMessage,
                          QStringLiteral("Czas"));
     };
     return checks;
-}
-
-QDateTime entryClockNow() {
-    const QTime now = QTime::currentTime();
-    return QDateTime(common::today(), QTime(now.hour(), now.minute(), now.second()));
 }
 
 EntryRules::EntryRules(shell::company::CompanyData& company)
@@ -64,7 +60,8 @@ SavedRecord EntryRules::append(const Book& book, const EntryDraft& draft, const 
         NewEntry entry;
         entry.kasa = draft.kasa;
         entry.kind = draft.kind;
-        entry.at = draft.ownTime ? QDateTime(draft.date, draft.time) : entryClockNow();
+        entry.at =
+            draft.ownTime ? QDateTime(draft.date, draft.time) : shell::registers::momentNow();
         entry.amount = draft.amount.roundedToGrosze();
         if (!draft.opening()) {
             entry.counterpartyNumber = draft.counterpartyNumber;

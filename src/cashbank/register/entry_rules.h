@@ -29,7 +29,6 @@ using shell::registers::EditorMode;
 inline const QString kNoCounterpartyMessage = QStringLiteral("Brak danych kontrahenta.");
 inline const QString kNoNumberMessage = QStringLiteral("Brak numeru dokumentu.");
 inline const QString kNoAmountMessage = QStringLiteral("Brak kwoty.");
-inline const QString kBadTimeMessage = QStringLiteral("Wpisz poprawny czas.");
 
 // The editor's fields as the checks name them.
 inline const QString kSymbolField = QStringLiteral("Symbol");
@@ -59,10 +58,6 @@ struct EntryDraft {
 // it is an opening balance (a change cannot touch the amount).
 QList<shell::registers::Check> entryChecks(const Book& book, const EntryDraft& draft,
                                            EditorMode mode);
-
-// The date and time an entry written now gets: the program's today at the clock's time of day,
-// to the second.
-QDateTime entryClockNow();
 
 class EntryRules {
   public:

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "cashbank/ledger.h"
-#include "cashbank/register/entry_rules.h"
 #include "common/text_utils.h"
 #include "engine/datetime.h"
 #include "engine/error.h"
 #include "engine/table.h"
 #include "messages/messages.h"
 #include "shell/company/company_data.h"
+#include "shell/registers/moment_group.h"
 
 namespace payments {
 
@@ -36,7 +36,7 @@ PaymentRules::PaymentRules(shell::company::CompanyData& company, std::function<Q
 PaymentRules::~PaymentRules() = default;
 
 QDateTime PaymentRules::now() const {
-    return clock_ ? clock_() : cashbank::entryClockNow();
+    return clock_ ? clock_() : shell::registers::momentNow();
 }
 
 std::optional<QString> PaymentRules::refusedBefore(const PaymentDraft& draft,

@@ -15,7 +15,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "cashbank/register/entry_time.h"
 #include "common/amounts.h"
 #include "common/controls/numeric_input.h"
 #include "common/dates.h"
@@ -28,6 +27,7 @@
 #include "shell/company/company_data.h"
 #include "shell/companydata/company_info.h"
 #include "shell/registers/date_field.h"
+#include "shell/registers/moment_group.h"
 
 namespace payments {
 
@@ -165,7 +165,7 @@ TZaplata::TZaplata(shell::company::CompanyData& company, QWidget* parent,
     form->addRow(QStringLiteral("Tytuł"), Tytul);
 
     // When.
-    time_ = new cashbank::EntryTimeGroup(this);
+    time_ = new shell::registers::MomentGroup(this);
 
     Zapisz = named(new QPushButton(QStringLiteral("&Zapisz"), this), "Zapisz");
     Anuluj = named(new QPushButton(QStringLiteral("&Anuluj"), this), "Anuluj");

@@ -21,8 +21,8 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-namespace cashbank {
-class EntryTimeGroup;
+namespace shell::registers {
+class MomentGroup;
 }
 namespace controls {
 class TNumInp;
@@ -91,7 +91,7 @@ class TZaplata : public QDialog {
     QLabel *Wartosc, *Zaplacono, *Zostaje, *Reszta;
     controls::TNumInp* Kwota;
     QLineEdit* Tytul;
-    cashbank::EntryTimeGroup* time_;
+    shell::registers::MomentGroup* time_;
     QPushButton *Zapisz, *Anuluj;
 };
 

@@ -13,13 +13,13 @@
 #include <QTest>
 
 #include "cashbank/cashbank_tables.h"
-#include "cashbank/register/entry_time.h"
 #include "common/controls/numeric_input.h"
 #include "register_fixture.h"
 #include "shell/company/write_helpers.h"
 #include "shell/dialogs/modal_driver.h"
 #include "shell/registers/counterparty_group.h"
 #include "shell/registers/date_field.h"
+#include "shell/registers/moment_group.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(EntryEditorTest, ChecksStopASaveInOrderWithTheirMessageAndField) {
         {"counterparty before amount", false, "KW", "", "", "0", nullptr, kNoCounterpartyMessage,
          "Symbol"},
         {"payment of nothing", false, "KW", "DOST", "", "0", nullptr, kNoAmountMessage, "Kwota"},
-        {"a time that is none", false, "KP", "DOST", "", "10", "25:61:00", kBadTimeMessage, "Czas"},
+        {"a time that is none", false, "KP", "DOST", "", "10", "25:61:00",
+         shell::registers::kBadTimeMessage, "Czas"},
         {"cash receipt", false, "KP", "DOST", "", "10", nullptr, none, ""},
         {"cash opening of nothing", false, "SP", "", "", "0", nullptr, none, ""},
         {"bank receipt without counterparty", true, "BP", "", "", "10", nullptr,

@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "cashbank/register/entry_time.h"
 #include "common/controls/numeric_input.h"
 #include "common/formats.h"
 #include "payment_fixture.h"
@@ -30,6 +29,7 @@
 #include "shell/registers/counterparty_filter.h"
 #include "shell/registers/date_field.h"
 #include "shell/registers/fake_chooser.h"
+#include "shell/registers/moment_group.h"
 
 using namespace paymenttest;
 using shell::testing::child;
@@ -136,7 +136,7 @@ TEST_F(PaymentWindowTest, TheMomentOfWritingOrADateAndTimeOfOnesOwn) {
     sale("F", "100");
     auto w = window();
     auto* data = child<shell::registers::DateField>(w.get(), "Data");
-    auto* czas = child<cashbank::TimeField>(w.get(), "Czas");
+    auto* czas = child<shell::registers::TimeField>(w.get(), "Czas");
     EXPECT_TRUE(child<QRadioButton>(w.get(), "RadioWpis")->isChecked());
     EXPECT_FALSE(data->isEnabled());
     EXPECT_FALSE(czas->isEnabled());

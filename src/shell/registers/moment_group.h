@@ -1,10 +1,11 @@
 #pragma once
-// "Data i czas" of a cash or bank entry: either the moment the entry reaches the database
+// "Data i czas" of a cash or bank entry or a payment: either the moment it reaches the database
 // ("Wstaw w chwili wpisu do bazy", the date and time shown disabled and following the clock
 // every second) or a date and time of the user's own ("Wstaw własne"), each checked when its
 // field is left ("Wpisz poprawną datę.", "Wpisz poprawny czas.").
 
 #include <QDate>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTime>
@@ -13,10 +14,14 @@
 class QRadioButton;
 
 namespace shell::registers {
-class DateField;
-}
 
-namespace cashbank {
+class DateField;
+
+inline const QString kBadTimeMessage = QStringLiteral("Wpisz poprawny czas.");
+
+// The date and time of something written now: the program's today at the clock's time of day,
+// to the second.
+QDateTime momentNow();
 
 // A time of day typed as hh:mm:ss.
 class TimeField : public QLineEdit {
@@ -37,10 +42,10 @@ class TimeField : public QLineEdit {
     void refuse();
 };
 
-class EntryTimeGroup : public QGroupBox {
+class MomentGroup : public QGroupBox {
     Q_OBJECT
   public:
-    explicit EntryTimeGroup(QWidget* parent = nullptr);
+    explicit MomentGroup(QWidget* parent = nullptr);
 
     // "Wstaw własne" chosen.
     bool ownTime() const;
@@ -56,7 +61,7 @@ class EntryTimeGroup : public QGroupBox {
 
     QRadioButton* atWriteButton() const { return RadioWpis; }
     QRadioButton* ownButton() const { return RadioSwoje; }
-    shell::registers::DateField* dateField() const { return Data; }
+    DateField* dateField() const { return Data; }
     TimeField* timeField() const { return Czas; }
 
   private:
@@ -65,10 +70,10 @@ class EntryTimeGroup : public QGroupBox {
 
     QRadioButton* RadioWpis;
     QRadioButton* RadioSwoje;
-    shell::registers::DateField* Data;
+    DateField* Data;
     QWidget* DataB;
     TimeField* Czas;
     QTimer clock_;
 };
 
-}  // namespace cashbank
+}  // namespace shell::registers

@@ -1,4 +1,4 @@
-#include "cashbank/register/entry_time.h"
+#include "shell/registers/moment_group.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -7,18 +7,23 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "cashbank/register/entry_rules.h"
+#include "common/clock.h"
 #include "messages/messages.h"
 #include "shell/registers/date_field.h"
 #include "shell/registers/field_leaving.h"
 
-namespace cashbank {
+namespace shell::registers {
 
 namespace {
 
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 
 }  // namespace
+
+QDateTime momentNow() {
+    const QTime now = QTime::currentTime();
+    return QDateTime(common::today(), QTime(now.hour(), now.minute(), now.second()));
+}
 
 TimeField::TimeField(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99:99:99"));
@@ -46,7 +51,7 @@ void TimeField::refuse() {
 
 void TimeField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (shell::registers::leavesWindowOnly(event->reason()) || time().isValid())
+    if (leavesWindowOnly(event->reason()) || time().isValid())
         return;
     // The focus is taken back once its move to the next control is done, and only then is the
     // message shown, so that its window does not interrupt the move.
@@ -58,14 +63,14 @@ void TimeField::focusOutEvent(QFocusEvent* event) {
     });
 }
 
-EntryTimeGroup::EntryTimeGroup(QWidget* parent) : QGroupBox(QStringLiteral("Data i czas"), parent) {
+MomentGroup::MomentGroup(QWidget* parent) : QGroupBox(QStringLiteral("Data i czas"), parent) {
     setObjectName(QStringLiteral("GroupDataCzas"));
     RadioWpis = new QRadioButton(QStringLiteral("Wstaw w chwili wpisu do bazy"), this);
     RadioWpis->setObjectName(QStringLiteral("RadioWpis"));
     RadioSwoje = new QRadioButton(QStringLiteral("Wstaw własne"), this);
     RadioSwoje->setObjectName(QStringLiteral("RadioSwoje"));
-    Data = shell::registers::namedDateField(this, "Data");
-    DataB = shell::registers::calendarButton(Data, this);
+    Data = namedDateField(this, "Data");
+    DataB = calendarButton(Data, this);
     Czas = new TimeField(this);
     Czas->setObjectName(QStringLiteral("Czas"));
     auto* rows = new QGridLayout(this);
@@ -78,37 +83,37 @@ EntryTimeGroup::EntryTimeGroup(QWidget* parent) : QGroupBox(QStringLiteral("Data
 
     RadioWpis->setChecked(true);
     clock_.setInterval(1000);
-    connect(&clock_, &QTimer::timeout, this, &EntryTimeGroup::showClock);
-    connect(RadioWpis, &QRadioButton::toggled, this, &EntryTimeGroup::choiceChanged);
+    connect(&clock_, &QTimer::timeout, this, &MomentGroup::showClock);
+    connect(RadioWpis, &QRadioButton::toggled, this, &MomentGroup::choiceChanged);
     choiceChanged();
 }
 
-bool EntryTimeGroup::ownTime() const {
+bool MomentGroup::ownTime() const {
     return RadioSwoje->isChecked();
 }
 
-QDate EntryTimeGroup::date() const {
+QDate MomentGroup::date() const {
     return Data->date();
 }
 
-QTime EntryTimeGroup::time() const {
+QTime MomentGroup::time() const {
     return Czas->time();
 }
 
-void EntryTimeGroup::showStored(const QDate& date, const QTime& time) {
+void MomentGroup::showStored(const QDate& date, const QTime& time) {
     RadioSwoje->setChecked(true);
     Data->setDate(date);
     Czas->setTime(time);
 }
 
-void EntryTimeGroup::setChangeable(bool changeable) {
+void MomentGroup::setChangeable(bool changeable) {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioWpis, RadioSwoje, Data, DataB, Czas})
         w->setEnabled(changeable);
     if (changeable)
         choiceChanged();
 }
 
-bool EntryTimeGroup::takePendingInput() {
+bool MomentGroup::takePendingInput() {
     if (Data->hasFocus())
         return Data->validateAndLeave();
     if (Czas->hasFocus())
@@ -116,7 +121,7 @@ bool EntryTimeGroup::takePendingInput() {
     return true;
 }
 
-void EntryTimeGroup::choiceChanged() {
+void MomentGroup::choiceChanged() {
     const bool own = RadioSwoje->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{Data, DataB, Czas})
         w->setEnabled(own);
@@ -128,10 +133,10 @@ void EntryTimeGroup::choiceChanged() {
     }
 }
 
-void EntryTimeGroup::showClock() {
-    const QDateTime now = entryClockNow();
+void MomentGroup::showClock() {
+    const QDateTime now = momentNow();
     Data->setDate(now.date());
     Czas->setTime(now.time());
 }
 
-}  // namespace cashbank
+}  // namespace shell::registers
