@@ -1,6 +1,7 @@
 // A company opened as the program opens it, with its windows wired to the main window: the
 // registers and dialogs come up from their commands, the sales document kinds follow the kind
-// of seller, and the warehouse and purchase registers find each other's documents.
+// of seller, the warehouse and purchase registers find each other's documents, and a payment
+// made from the sales list is found in the cash book.
 
 #include "app/company_windows.h"
 
@@ -13,8 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/company_parts.h"
+#include "cashbank/register/cashbank_window.h"
 #include "common/clock.h"
 #include "data/company_database.h"
 #include "engine/database.h"
@@ -159,6 +162,68 @@ TEST_F(CompanyWindowsTest, TheWarehouseAndPurchaseRegistersOpenAndFindEachOther)
     ASSERT_TRUE(magazynB->isEnabled()) << "the purchase register stands on the PZ's purchase";
     magazynB->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.last().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompanyWindowsTest, AnInvoicePaidInCashFromTheSalesListIsFoundInTheCashBook) {
+    start();
+    engine::Database& db = program_->companyData()->database();
+    for (const auto& [table, values] : QList<std::pair<QString, QVariantMap>>{
+             {"firmy", {{"Numer", 1}, {"Last", true}, {"Symbol", "ABC"}, {"Nazwa", "ABC"}}},
+             {"faktury",
+              {{"RodzajDok", "F"},
+               {"Numer", "7/2026"},
+               {"DataWyst", QDate(2026, 6, 10)},
+               {"DataPlat", QDate(2026, 6, 24)},
+               {"Nabywca", 1},
+               {"NabywcaKod", 1},
+               {"Brutto", 100.0},
+               {"Zaplacono", 0.0},
+               {"Zaplacona", "NIE"}}}}) {
+        engine::Table t(db, table);
+        t.open();
+        t.append();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            t.fieldByName(it.key()).setValue(it.value());
+        t.post();
+    }
+    QCoreApplication::processEvents();
+    run(Command::ListSales);
+    QWidget* sales = shownWindow(QStringLiteral("TFaktury"));
+    ASSERT_NE(sales, nullptr);
+    auto* pay = sales->findChild<QAbstractButton*>(QStringLiteral("ZaplataB"));
+    ASSERT_TRUE(pay->isEnabled());
+
+    // The customer hands 120,00: the change is given back and 100,00 goes to the cash book.
+    shell::testing::onNextModal([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Zapłata za dokument sprzedaży");
+        auto* kwota = w->findChild<QLineEdit*>(QStringLiteral("Kwota"));
+        ASSERT_NE(kwota, nullptr);
+        kwota->setFocus();
+        kwota->selectAll();
+        QTest::keyClicks(kwota, QStringLiteral("120,00"));
+        w->findChild<QPushButton*>(QStringLiteral("Zapisz"))->click();
+    });
+    pay->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.last().toStdString();
+
+    sales->findChild<QAbstractButton*>(QStringLiteral("PlatnosciB"))->click();
+    auto* znajdz = sales->findChild<QAbstractButton*>(QStringLiteral("ZnajdzZaplate"));
+    ASSERT_TRUE(znajdz->isEnabled()) << "the invoice shows its payment";
+    znajdz->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.last().toStdString();
+    auto* cash = qobject_cast<cashbank::TKasa*>(shownWindow(QStringLiteral("TKasa")));
+    ASSERT_NE(cash, nullptr);
+    engine::Table& entry = cash->list().browse();
+    EXPECT_EQ(entry.fieldByName(QStringLiteral("Rodzaj")).asString(), "KP");
+    EXPECT_EQ(entry.fieldByName(QStringLiteral("Kwota")).asCurrency(),
+              engine::Currency::fromWhole(100));
+    EXPECT_EQ(entry.fieldByName(QStringLiteral("PoOperacji")).asCurrency(),
+              engine::Currency::fromWhole(100));
+    EXPECT_EQ(entry.fieldByName(QStringLiteral("Tytul")).asString(), "Faktura 7/2026");
 }
 
 }  // namespace
