@@ -540,6 +540,15 @@ Statement& Table::prepared(const QString& sql) const {
     return db_.cachedStatement(sql);
 }
 
+Statement& Table::preparedWith(const QString& sql, const std::vector<Cell>& params) const {
+    Statement& st = prepared(sql);
+    st.reset();
+    int pos = 1;
+    for (const Cell& c : params)
+        bindCell(st.get(), pos++, c);
+    return st;
+}
+
 std::vector<Table::Fetched> Table::fetch(const Query& q, bool forward, int limit,
                                          int offset) const {
     QString sql = selectFromSql_;
@@ -758,11 +767,7 @@ Statement& Table::aggregate(const QString& expression) const {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(expression, quoteIdent(def_.name));
     if (!q.conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
-    Statement& st = prepared(sql);
-    st.reset();
-    int pos = 1;
-    for (const Cell& c : q.params)
-        bindCell(st.get(), pos++, c);
+    Statement& st = preparedWith(sql, q.params);
     st.step();
     // The caller reads the one result row and resets the statement, ending its read.
     return st;

@@ -321,6 +321,8 @@ class Table {
     QString selectList() const;
     void buildWriteSql();
     Statement& prepared(const QString& sql) const;
+    // The statement of `sql`, reset, with `params` bound in order.
+    Statement& preparedWith(const QString& sql, const std::vector<Cell>& params) const;
     // Runs an aggregate over the view and leaves its one row in the returned statement.
     Statement& aggregate(const QString& expression) const;
     const FieldDef& storedField(const QString& field) const;

@@ -1,7 +1,6 @@
 // Writes over a stretch of a view in one statement: a register's balances after a change in its
 // middle, whatever the number of records after it.
 
-#include "engine/cell_binding.h"
 #include "engine/error.h"
 #include "engine/sqlite_util.h"
 #include "engine/table.h"
@@ -47,11 +46,7 @@ void Table::stretchConditions(Query& q, bool withCurrent, const KeyMark& end) co
 int64_t Table::writeStretch(const QString& sql, const Query& q) {
     int64_t written = 0;
     db_.inWriteTransaction([&] {
-        Statement& st = prepared(sql);
-        st.reset();
-        int pos = 1;
-        for (const Cell& c : q.params)
-            bindCell(st.get(), pos++, c);
+        Statement& st = preparedWith(sql, q.params);
         st.step();
         st.reset();
         written = sqlite3_changes64(db_.handle());

@@ -27,6 +27,7 @@ namespace cashbank {
 using shell::registers::amountColumn;
 using shell::registers::Column;
 using shell::registers::dateColumn;
+using shell::registers::textColumn;
 using shell::registers::View;
 
 namespace {
@@ -42,10 +43,6 @@ engine::Table& entriesOf(shell::company::CompanyData& company, const Book& book)
 engine::Table& paidOf(shell::company::CompanyData& company, const Book& book) {
     CashBankTables& tables = company.part<CashBankTables>();
     return book.bank ? tables.TablePlSpecB : tables.TablePlSpecK;
-}
-
-Column textColumn(const char* field, const QString& title, int width) {
-    return Column{QString::fromLatin1(field), title, width};
 }
 
 shell::registers::RegisterWindow::Declaration declaration(shell::company::CompanyData& company,

@@ -34,6 +34,7 @@ using shell::companydata::SellerKind;
 using shell::registers::amountColumn;
 using shell::registers::Column;
 using shell::registers::dateColumn;
+using shell::registers::textColumn;
 using shell::registers::View;
 
 const QString kNotABillMessage = QStringLiteral(
@@ -53,10 +54,6 @@ const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kIssueColumn = 1;
 constexpr int kPaymentColumn = 7;
 constexpr int kSaleColumn = 12;
-
-Column textColumn(const char* field, const QString& title, int width) {
-    return Column{QLatin1String(field), title, width};
-}
 
 shell::registers::RegisterWindow::Declaration declaration(shell::company::CompanyData& company) {
     shell::registers::RegisterWindow::Declaration d;

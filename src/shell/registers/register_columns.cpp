@@ -10,6 +10,10 @@ namespace {
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 }
 
+Column textColumn(const char* field, const QString& title, int width) {
+    return Column{QLatin1String(field), title, width};
+}
+
 Column dateColumn(const char* field, const QString& title) {
     const QString name = QLatin1String(field);
     return Column{name, title, 72, Qt::AlignLeft | Qt::AlignVCenter, [name](engine::Table& t) {

@@ -1,6 +1,6 @@
 #pragma once
-// Columns several registers' lists share: a stored date or amount as the lists show it, and the
-// lines of a sales or warehouse document.
+// Columns several registers' lists share: a field as it is, a stored date or amount as the lists
+// show it, and the lines of a sales or warehouse document.
 
 #include <QList>
 #include <QString>
@@ -9,6 +9,8 @@
 
 namespace shell::registers {
 
+// A stored or calculated field as it is, `width` pixels wide.
+Column textColumn(const char* field, const QString& title, int width);
 Column dateColumn(const char* field, const QString& title);
 // Right-aligned, with `decimals` places.
 Column amountColumn(const char* field, const QString& title, int decimals = 2);
