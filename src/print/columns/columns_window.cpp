@@ -157,6 +157,7 @@ void TKolumny::LoadLayouts() {
         form_->tabs->setCurrentIndex(0);
     }
     showLayout(0);
+    form_->columns->setFocus();
 }
 
 TKolumna* TKolumny::selected() {

@@ -17,9 +17,11 @@
 #include <QToolButton>
 
 #include "data/settings_store.h"
+#include "engine/table.h"
 #include "print/columns/columns_form.h"
 #include "print/columns/presets.h"
 #include "print/columns/width_spin.h"
+#include "shell/company/write_helpers.h"
 #include "support/session_fixture.h"
 
 using namespace print::columns;
@@ -181,6 +183,38 @@ TEST_F(ColumnsWindowTest, WidthArrowsStopAt100AndTypedWidthsAt150) {
     }
     typeWidth(151);
     EXPECT_LE(width->value(), 150);
+}
+
+TEST_F(ColumnsWindowTest, FailedWriteKeepsTheStoredLayoutsAndTheWindowOpen) {
+    const ColumnLayout oldBill = presetsFor(LayoutKind::Bill)[1].columns;
+    const LayoutSetting& bill = layoutSetting(LayoutKind::Bill);
+    ASSERT_TRUE(company_->writer().saveInTransaction([&] {
+        data::SettingsStore s(company_->TableOpcje);
+        ASSERT_TRUE(
+            s.writeSetting(bill.group, bill.subgroup, bill.name, settingFromLayout(oldBill)));
+    }));
+    // Another cursor holds the last of the three settings.
+    engine::Table holder(company_->database(), QStringLiteral("opcjef"));
+    holder.open();
+    holder.setIndexName(QStringLiteral("main"));
+    ASSERT_TRUE(holder.findKey({bill.group, bill.subgroup, bill.name}));
+    holder.edit();
+
+    window_->LoadLayouts();
+    typeWidth(6);  // L.p. of the net layout
+    QTest::mouseClick(form().ok, Qt::LeftButton);
+    EXPECT_EQ(messages_.texts(), QStringList{shell::company::kUnexpectedDbErrorMessage});
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(company_->database().inTransaction());
+    holder.cancel();
+    data::SettingsStore store(company_->TableOpcje);
+    EXPECT_EQ(store.settingsCount(), 1);
+    EXPECT_TRUE(sameStoredValues(stored()[LayoutKind::Bill], oldBill));
+
+    // Once the record is free the same save goes through.
+    QTest::mouseClick(form().ok, Qt::LeftButton);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(stored()[LayoutKind::Net][0].width, 6);
 }
 
 }  // namespace
