@@ -9,9 +9,14 @@ QString titleFromEditor(const QString& text) {
     for (QString& line : lines)
         line.remove(u'\r');
     QString title = lines.join(QStringLiteral("\r\n"));
+    if (title.size() <= kMaxTitleLength)
+        return title;
+    // A cut second line leaves no empty line and no lone CR behind.
     title.truncate(kMaxTitleLength);
     if (title.endsWith(u'\r'))
         title.chop(1);
+    else if (title.endsWith(QStringLiteral("\r\n")))
+        title.chop(2);
     return title;
 }
 

@@ -9,7 +9,7 @@ namespace print::columns {
 inline constexpr int kMaxTitleLength = 25;
 
 // The editor's text as a title: lines after the second dropped, the rest joined by CR LF and
-// cut to the title's length (never between CR and LF).
+// cut to the title's length (never leaving a lone CR or an empty second line).
 QString titleFromEditor(const QString& text);
 QString editorTextFromTitle(const QString& title);
 
