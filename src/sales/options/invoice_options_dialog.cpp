@@ -14,6 +14,7 @@
 #include "data/settings_store.h"
 #include "engine/error.h"
 #include "messages/messages.h"
+#include "print/columns/columns_window.h"
 #include "sales/options/invoice_logo.h"
 #include "sales/options/invoice_options_form.h"
 #include "sales/options/option_memo_edit.h"
@@ -38,7 +39,8 @@ TOpcjeFak::TOpcjeFak(shell::company::CompanyData& company, shell::registers::Rig
       chooseLogoFile_([](QWidget* owner) {
           return QFileDialog::getOpenFileName(owner, QString(), QString(),
                                               QStringLiteral("Mapy bitowe (*.bmp)"));
-      }) {
+      }),
+      company_(company) {
     setObjectName(QStringLiteral("TOpcjeFak"));
     setWindowTitle(QStringLiteral("Opcje faktury i rachunku"));
     form_ = new InvoiceOptionsForm(this);
@@ -67,6 +69,7 @@ TOpcjeFak::TOpcjeFak(shell::company::CompanyData& company, shell::registers::Rig
         });
     connect(form_->loadLogo, &QPushButton::clicked, this, &TOpcjeFak::WczytajClick);
     connect(form_->deleteLogo, &QPushButton::clicked, this, &TOpcjeFak::UsunClick);
+    connect(form_->columns, &QPushButton::clicked, this, &TOpcjeFak::KolumnyClick);
     connect(form_, &QTabWidget::currentChanged, this, &TOpcjeFak::tabChanged);
     reload();
 }
@@ -101,10 +104,23 @@ void TOpcjeFak::selectElement(int index) {
     form_->present->setVisible(panelInfo(p).optional);
     form_->present->setChecked(form_->sheet->page()[p].printed);
     form_->gridLines->setEnabled(p == Panel::Wykaz);
+    form_->columns->setEnabled(p == Panel::Wykaz);
     form_->recipientInfo->setVisible(p == Panel::DaneO);
     for (QToolButton* arrow :
          {form_->arrowsX[0], form_->arrowsX[1], form_->arrowsY[0], form_->arrowsY[1]})
         arrow->setEnabled(true);
+}
+
+print::columns::TKolumny& TOpcjeFak::columnsWindow() {
+    if (!columnsWindow_)
+        columnsWindow_ = new print::columns::TKolumny(company_.TableOpcje, company_.writer(), this);
+    return *columnsWindow_;
+}
+
+void TOpcjeFak::KolumnyClick() {
+    print::columns::TKolumny& window = columnsWindow();
+    window.LoadLayouts();
+    window.exec();
 }
 
 void TOpcjeFak::showPosition() {

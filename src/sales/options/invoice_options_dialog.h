@@ -13,6 +13,9 @@
 namespace shell::company {
 class CompanyData;
 }
+namespace print::columns {
+class TKolumny;
+}
 
 namespace sales {
 
@@ -43,9 +46,14 @@ class TOpcjeFak : public shell::registers::OptionsDialog {
 
     void setLogoFileChooser(LogoFileChooser chooser) { chooseLogoFile_ = std::move(chooser); }
 
+    // The column layout window "&Kolumny" opens, made at its first use and kept for the run.
+    print::columns::TKolumny& columnsWindow();
+
   public slots:
     void WczytajClick();
     void UsunClick();
+    // Reads the stored column layouts into their window and shows it.
+    void KolumnyClick();
 
   signals:
     void optionsChanged(const sales::InvoiceOptions& options);
@@ -66,6 +74,8 @@ class TOpcjeFak : public shell::registers::OptionsDialog {
     InvoiceOptions options_;
     InvoiceOptionsForm* form_;
     LogoFileChooser chooseLogoFile_;
+    shell::company::CompanyData& company_;
+    print::columns::TKolumny* columnsWindow_ = nullptr;
     bool wizard_ = false;
     int shownTab_ = 0;
     bool switchingTab_ = false;

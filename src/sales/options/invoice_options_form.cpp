@@ -155,8 +155,6 @@ QWidget* InvoiceOptionsForm::layoutTab() {
                           QStringLiteral("Drukuj tylko wtedy, gdy ogbiorca inny niż nabywca"));
     columns = new QPushButton(QStringLiteral("&Kolumny"), tab);
     columns->setObjectName(QStringLiteral("BKolumny"));
-    // The column layouts have no window yet.
-    columns->setEnabled(false);
     side->addWidget(columns);
     side->addStretch();
 

@@ -6,20 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/controls/numeric_input.h"
 #include "data/settings_store.h"
+#include "print/columns/column_layouts.h"
+#include "print/columns/columns_form.h"
+#include "print/columns/columns_window.h"
+#include "print/columns/presets.h"
 #include "sales/options/invoice_logo.h"
 #include "sales/options/invoice_options_form.h"
 #include "sales/options/option_memo_edit.h"
@@ -307,6 +315,40 @@ TEST_F(DialogTest, FieldsKeepTheirOwnLimitsAndCancelBringsBackTheStoredValues) {
     EXPECT_EQ(memo->toPlainText(), "");
     EXPECT_EQ(percent->value(), 100);
     EXPECT_EQ(tabs->currentIndex(), InvoiceOptionsForm::Layout);
+}
+
+TEST_F(DialogTest, ColumnsOfTheItemTableOpenWithTheStoredLayouts) {
+    using namespace print::columns;
+    addUser();
+    ColumnLayouts mine;
+    mine[LayoutKind::Net] = presetsFor(LayoutKind::Net)[1].columns;  // with the goods symbol
+    {
+        data::SettingsStore s(company_->TableOpcje);
+        ASSERT_TRUE(mine.save(s));
+    }
+    TOpcjeFak dialog(*company_, *session_);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* columns = control<QPushButton>(dialog, "BKolumny");
+    auto* elements = control<QComboBox>(dialog, "ComboElement");
+    EXPECT_FALSE(columns->isEnabled());
+    elements->setCurrentIndex(listIndex(Panel::Wykaz));
+    ASSERT_TRUE(columns->isEnabled());
+
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+        auto* window = qobject_cast<TKolumny*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        shown = true;
+        EXPECT_EQ(window->form().tabs->currentIndex(), 0);
+        EXPECT_TRUE(sameStoredValues(window->layouts()[LayoutKind::Net], mine[LayoutKind::Net]));
+        EXPECT_EQ(window->form().columns->item(1)->checkState(), Qt::Checked);
+        window->reject();
+    });
+    QTest::mouseClick(columns, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    elements->setCurrentIndex(listIndex(Panel::Logo));
+    EXPECT_FALSE(columns->isEnabled());
 }
 
 }  // namespace
