@@ -8,13 +8,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "print/engine/coloured_pages.h"
 #include "print/engine/fake_printer.h"
 #include "print/engine/ry_printer.h"
 
 namespace print {
 namespace {
 
+using testing::colourOfPage;
 using testing::FakePrinter;
+using testing::recordColouredPages;
 
 TEST(PrintTargetRect, ShrinksASideWhoseContentReachesTheUnprintableMargin) {
     // The fake sheet is 210 x 297 dots with 200 x 287 printable.
@@ -46,27 +49,12 @@ TEST(PrintTargetRect, ShrinksASideWhoseContentReachesTheUnprintableMargin) {
     }
 }
 
-// Each page is filled with a colour of its own, so a printed sheet tells which page it holds.
-QColor colourOfPage(int page) {
-    return QColor(page % 256, page / 256 * 50, 77);
-}
-
-void recordPages(TRyPrinter& engine, int pages) {
-    engine.beginDocument(QStringLiteral("Zestawienie"));
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            engine.newPage();
-        engine.setBrushColor(colourOfPage(page));
-        engine.fillBox(2000, 2000, 10000, 10000);
-    }
-}
-
 constexpr QPoint kInsideTheBox(50, 50);  // millimetres on the sheet
 
 TEST(PrintDocument, PrintsOnePageOrAllOfThem) {
     FakePrinter printer;
     TRyPrinter engine(printer, false);
-    recordPages(engine, 5);
+    recordColouredPages(engine, 5);
 
     ASSERT_TRUE(engine.printDocument(3, {}).ok);
     ASSERT_EQ(printer.sheets.size(), 1u);
@@ -84,7 +72,7 @@ TEST(PrintDocument, PrintsOnePageOrAllOfThem) {
 TEST(PrintDocument, KeepsEveryPageOfALongDocument) {
     FakePrinter printer;
     TRyPrinter engine(printer, false);
-    recordPages(engine, 350);
+    recordColouredPages(engine, 350);
     // The page-number pass revisits a late page.
     engine.selectPage(320);
     engine.setBrushColor(Qt::black);
@@ -127,7 +115,7 @@ TEST(PrintDocument, AFailingPrinterIsReportedAndNeverCountsAsPrinted) {
         printer.failAt = c.at;
         printer.failure = c.error;
         TRyPrinter engine(printer, false);
-        recordPages(engine, 3);
+        recordColouredPages(engine, 3);
         const OutputResult result = engine.printDocument(0, {});
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error);
@@ -139,7 +127,7 @@ TEST(PrintDocument, AFailingPrinterIsReportedAndNeverCountsAsPrinted) {
 TEST(PrintDocument, ASecondJobCannotStartWhileOneRuns) {
     FakePrinter printer;
     TRyPrinter engine(printer, false);
-    recordPages(engine, 3);
+    recordColouredPages(engine, 3);
     std::vector<OutputResult> nested;
     engine.setBetweenSheets([&] { nested.push_back(engine.printDocument(0, {})); });
     ASSERT_TRUE(engine.printDocument(0, {}).ok);
