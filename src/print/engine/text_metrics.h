@@ -11,7 +11,7 @@
 namespace print {
 
 // The font of a face and style at the reference pixel size.
-QFont referenceFont(FontFace face, bool bold);
+const QFont& referenceFont(FontFace face, bool bold);
 // The reference pixel size referenceFont() has.
 inline constexpr int kReferencePixelSize = 1000;
 
