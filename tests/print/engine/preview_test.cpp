@@ -16,6 +16,8 @@
 #include "print/engine/fake_printer.h"
 #include "print/engine/preview_zoom.h"
 #include "print/engine/ry_preview_frm.h"
+#include "shell/mainwindow/error_handler.h"
+#include "support/scripted_messages.h"
 
 namespace print {
 namespace {
@@ -161,6 +163,33 @@ TEST_F(Preview, APrinterErrorIsReportedAndTheWindowStays) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_NE(frame->result(), TRyPreviewFrm::kPrinted);
     EXPECT_TRUE(button("Zamknij")->isEnabled());
+}
+
+TEST(PreviewErrors, ThePrinterErrorsReachTheUserInTheProgramsWords) {
+    const struct {
+        PrinterError error;
+        QString shown;
+    } cases[] = {
+        {kNoDefaultPrinterError,
+         QStringLiteral("Program nie może drukować, gdyż system Windows zgłasza brak drukarki\r"
+                        "domyślnej. Być może nie zainstalowano jeszcze żadnej drukarki.\r"
+                        "Po usunięciu problemu spróbuj ponownie wydrukować dokument.")},
+        {kPrinterNotSupportedError,
+         QStringLiteral("System operacyjny zgłosił błąd sterownika drukarki. Jeśli drukowanie się\r"
+                        "nie zacznie, należy zrestartować Windows i uruchomić program ponownie.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        shell::ScriptedMessages messages;
+        FakePrinter printer;
+        printer.failAt = FakePrinter::FailAt::Begin;
+        printer.failure = c.error;
+        TRyPrinter engine(printer, false);
+        recordColouredPages(engine, 1);
+        TRyPreviewFrm frame(engine, {}, shell::handleUncaughtError);
+        frame.Print1ButClick();
+        EXPECT_EQ(messages.texts(), QStringList{c.shown});
+    }
 }
 
 TEST_F(Preview, TakesNoInputWhilePrinting) {

@@ -10,6 +10,7 @@
 
 #include "print/engine/coloured_pages.h"
 #include "print/engine/fake_printer.h"
+#include "print/engine/qt_printer_device.h"
 #include "print/engine/ry_printer.h"
 
 namespace print {
@@ -167,6 +168,30 @@ TEST(WritePdf, WritesEveryPageWithSelectableText) {
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("FAKTURA VAT 12/2026"))) << text.toStdString();
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Zażółć gęślą jaźń"))) << text.toStdString();
+}
+
+TEST(QtPrinterDevice, PrintsThroughTheSystemPrinterPath) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The system's printer with its output sent to a file, so that the test prints nothing.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
+    QtPrinterDevice device;
+    device.printer().setOutputFormat(QPrinter::PdfFormat);
+    device.printer().setOutputFileName(path);
+    TRyPrinter engine(device, true);
+    engine.beginDocument(QStringLiteral("Raport kasowy"));
+    engine.setFontSize(40);
+    engine.textAt(2000, 2000, QStringLiteral("Raport kasowy nr 7"));
+    engine.newPage();
+    engine.setFontSize(40);
+    engine.textAt(2000, 2000, QStringLiteral("Strona 2"));
+
+    ASSERT_TRUE(engine.printDocument(0, {}).ok);
+    const QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Raport kasowy nr 7")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Strona 2")));
 }
 
 TEST(WritePdf, FailsForAPathThatCannotBeWritten) {
