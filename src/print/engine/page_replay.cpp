@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 #include "print/engine/text_metrics.h"
 
 namespace print {

@@ -24,7 +24,7 @@ QSize logicalPageSize(bool landscape);
 // The printer's physical offset in logical units (truncated).
 QPoint logicalPrinterOffset(const PrinterGeometry& printer, bool landscape);
 
-// Rectangles are the Windows way: right and bottom lie just outside (width = right - left).
+// In the rectangles below, right and bottom lie just outside (width = right - left).
 
 // The rectangle of a sheet, in printer dots from the printable area's corner, that the whole
 // logical page is stretched into.

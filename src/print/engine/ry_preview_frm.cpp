@@ -65,6 +65,8 @@ int TRyPreviewFrm::preview(TRyPrinter& engine, ContentExtent extent, ErrorReport
     if (const QScreen* screen = frame.screen())
         frame.setGeometry(screen->availableGeometry());
     frame.setWindowState(Qt::WindowMaximized);
+    // The page-width zoom needs the window's final width.
+    frame.show();
     frame.Button2Click();
     return frame.exec();
 }

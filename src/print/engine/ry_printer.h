@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "print/engine/page_items.h"
@@ -138,8 +139,9 @@ class TRyPrinter {
     void setBetweenSheets(std::function<void()> hook) { betweenSheets_ = std::move(hook); }
 
     // Writes the whole document to a PDF file with its text selectable. Nothing is left at
-    // `path` when writing fails.
+    // `path` when writing fails (an unwritable folder, a full disk).
     OutputResult writePdf(const QString& path);
+    // The same onto an open device; the device's own write errors are its owner's to check.
     OutputResult writePdf(QIODevice& device);
 
   private:

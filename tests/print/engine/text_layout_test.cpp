@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <cmath>
 
 #include "print/engine/fake_printer.h"
@@ -188,6 +190,16 @@ TEST_F(Recording, DrawingStateBelongsToThePage) {
     EXPECT_EQ(second[0].font, FontSpec{});
     EXPECT_TRUE(itemsOf<RectItem>(engine, 2).empty());
     EXPECT_EQ(itemsOf<LineItem>(engine, 2).at(0).pen.width, 1);
+}
+
+TEST(TextMetrics, TheFacesAreTheirMetricCompatibleEquivalents) {
+    // Another face would fit and cut texts differently from what the layouts were made for.
+    EXPECT_EQ(QFontInfo(referenceFont(FontFace::Arial, false)).family(),
+              QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(referenceFont(FontFace::CourierNew, true)).family(),
+              QStringLiteral("Liberation Mono"));
+    // 10 pt is 3.53 mm.
+    EXPECT_NEAR(fontPixelHeight(40), 352.8, 0.1);
 }
 
 TEST_F(Recording, RotatedTextReturnsToTheFontBeforeIt) {
