@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev
   libsqlite3-dev libicu-dev libzip-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xvfb
+  fonts-liberation2 xvfb poppler-utils
   clang libclang-rt-14-dev
 )
 
