@@ -1,5 +1,7 @@
 #include "print/cash/cash_voucher.h"
 
+#include <QHash>
+
 #include "cashbank/ledger.h"
 #include "common/amount_words.h"
 #include "common/amounts.h"
@@ -223,19 +225,15 @@ class VoucherDrawing {
 }  // namespace
 
 QString voucherHeading(const QString& kind) {
-    if (kind == QStringLiteral("KP"))
-        return QStringLiteral("KP - Dowód wpłaty ");
-    if (kind == QStringLiteral("KW"))
-        return QStringLiteral("KW - Dowód wypłaty ");
-    if (kind == QStringLiteral("SP"))
-        return QStringLiteral("Stan początkowy kasy ");
-    if (kind == QStringLiteral("BP"))
-        return QStringLiteral("BP - Bankowy dowód przychodu nr ");
-    if (kind == QStringLiteral("BR"))
-        return QStringLiteral("BR - Bankowy dowód rozchodu nr ");
-    if (kind == QStringLiteral("BS"))
-        return QStringLiteral("Stan początkowy konta nr ");
-    return {};
+    static const QHash<QString, QString> headings = {
+        {QStringLiteral("KP"), QStringLiteral("KP - Dowód wpłaty ")},
+        {QStringLiteral("KW"), QStringLiteral("KW - Dowód wypłaty ")},
+        {QStringLiteral("SP"), QStringLiteral("Stan początkowy kasy ")},
+        {QStringLiteral("BP"), QStringLiteral("BP - Bankowy dowód przychodu nr ")},
+        {QStringLiteral("BR"), QStringLiteral("BR - Bankowy dowód rozchodu nr ")},
+        {QStringLiteral("BS"), QStringLiteral("Stan początkowy konta nr ")},
+    };
+    return headings.value(kind);
 }
 
 std::optional<Voucher> loadVoucher(shell::company::CompanyData& company, qint64 kod) {
