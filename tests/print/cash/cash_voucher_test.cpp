@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cashbank/ledger_fixture.h"
 #include "common/dates.h"
 #include "print/cash/cash_voucher.h"
 #include "print/cash/page_texts.h"
@@ -13,9 +14,7 @@ namespace {
 
 using namespace print::cash::testing;
 
-Currency money(const char* text) {
-    return *Currency::fromDecimalText(text);
-}
+using ledgertest::money;
 
 Voucher voucherOf(const QString& kind, const char* amount) {
     Voucher v;
@@ -176,6 +175,53 @@ TEST(CompanyBlockItems, NipLabelAndBankLinesAlwaysPrint) {
         EXPECT_TRUE(block.others.contains(QStringLiteral("Bank:  ")));
         EXPECT_TRUE(block.others.contains(QStringLiteral("Konto: ")));
     }
+}
+
+}  // namespace
+}  // namespace print::cash
+
+namespace print::cash {
+namespace {
+
+class VoucherData : public ledgertest::LedgerTest<> {};
+
+TEST_F(VoucherData, AnEntryWithItsCounterpartyAndTheDocumentsItPaid) {
+    add(QStringLiteral("firmy"), {{"Numer", 1},
+                                  {"Last", true},
+                                  {"Nazwa", QStringLiteral("Hurtownia\r\nPod Lipą")},
+                                  {"AUlica", QStringLiteral("ul. Polna 1")},
+                                  {"AKod", QStringLiteral("00-950")},
+                                  {"APoczta", QStringLiteral("Warszawa")}});
+    add(QStringLiteral("faktury"), {{"Brutto", 150.0}});
+    const cashbank::WrittenEntry kp =
+        book(cashbank::kCashRegister, QStringLiteral("KP"), ledgertest::at(4), "100");
+    add(QStringLiteral("plspec"),
+        {{"KodFaktury", 1}, {"KodPlat", kp.kod}, {"Kwota", 100.0}, {"Zostaje", 50.0}});
+    add(QStringLiteral("plspec"),
+        {{"KodFaktury", 99}, {"KodPlat", kp.kod}, {"Kwota", 0.0}, {"Zostaje", 0.0}});
+    const cashbank::WrittenEntry bankOpening =
+        book(cashbank::bankRegister(0), QStringLiteral("SP"), ledgertest::at(1), "7", "S1");
+    const cashbank::WrittenEntry cashOpening =
+        book(cashbank::kCashRegister, QStringLiteral("SP"), ledgertest::at(1), "7");
+
+    const std::optional<Voucher> v = loadVoucher(*company_, kp.kod);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->kind, QStringLiteral("KP"));
+    EXPECT_EQ(v->numer, kp.numer);
+    EXPECT_EQ(v->amount, money("100"));
+    EXPECT_EQ(v->counterpartyNames,
+              (QStringList{QStringLiteral("Hurtownia"), QStringLiteral("Pod Lipą"), QString()}));
+    EXPECT_EQ(v->counterpartyAddress,
+              (QStringList{QStringLiteral("ul. Polna 1"), QStringLiteral("00-950 Warszawa")}));
+    ASSERT_EQ(v->settled.size(), 2);
+    EXPECT_EQ(v->settled[0].gross, money("150"));
+    EXPECT_EQ(v->settled[0].remaining, money("50"));
+    EXPECT_FALSE(v->settled[1].gross.has_value());
+
+    EXPECT_EQ(loadVoucher(*company_, bankOpening.kod)->kind, QStringLiteral("BS"));
+    EXPECT_EQ(loadVoucher(*company_, cashOpening.kod)->kind, QStringLiteral("SP"));
+    EXPECT_FALSE(loadVoucher(*company_, 0));
+    EXPECT_FALSE(loadVoucher(*company_, 12345));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "cashbank/ledger_fixture.h"
 #include "common/dates.h"
 #include "platform/machine_settings.h"
+#include "print/cash/cash_printing.h"
 #include "print/cash/report_dialog.h"
 #include "print/cash/voucher_dialog.h"
 #include "print/engine/fake_printer.h"
@@ -211,6 +214,47 @@ TEST_F(ReportDialogTest, ReversedDatesAreRefusedAndPrintingCountsTheRealResult) 
     EXPECT_EQ(printerErrors, QStringList{kNoDefaultPrinterError});
     EXPECT_EQ(machine->readValue(QStringLiteral("OrientacjaRaportuKasowego")),
               QStringLiteral("Portrait"));
+}
+
+// The caption of each dialog a call opened, each closed at once as "&Anuluj" would.
+QStringList captionsOpenedBy(const std::function<void()>& call) {
+    QStringList captions;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&captions] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            captions << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+    call();
+    return captions;
+}
+
+TEST_F(ReportDialogTest, EachHookOpensItsDialogOnlyForWhatItPrints) {
+    const cashbank::WrittenEntry kw =
+        book(cashbank::kCashRegister, QStringLiteral("KW"), ledgertest::at(4), "10");
+    const cashbank::WrittenEntry br =
+        book(cashbank::bankRegister(0), QStringLiteral("BR"), ledgertest::at(4), "10", "B7");
+    CashPrinting printing{company_.get(), services, companyData, nullptr};
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        QStringList captions;
+    } cases[] = {
+        {"cash entry", [&] { entryPrinterFor(printing, false)(kw.kod); }, {TDrukK::kCashCaption}},
+        {"bank entry", [&] { entryPrinterFor(printing, true)(br.kod); }, {TDrukK::kBankCaption}},
+        {"no entry", [&] { entryPrinterFor(printing, false)(9999); }, {}},
+        {"payment", [&] { paymentPrinterFor(printing)(kw.kod); }, {TDrukK::kCashCaption}},
+        {"payment of 0", [&] { paymentPrinterFor(printing)(0); }, {}},
+        {"bank payment", [&] { paymentPrinterFor(printing)(br.kod); }, {}},
+        {"report", [&] { cashReportFor(printing)(); }, {TDrukRapKas::kCaption}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(captionsOpenedBy(c.call), c.captions);
+    }
+    EXPECT_TRUE(printer.sheets.empty());
 }
 
 }  // namespace
