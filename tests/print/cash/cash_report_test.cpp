@@ -150,6 +150,31 @@ TEST_F(CashReportPages, LongReportsBreakPagesAndRepeatTheHead) {
     EXPECT_TRUE(textsOf(pr, pages).contains(QStringLiteral("Razem obroty")));
 }
 
+TEST_F(CashReportPages, TheSummaryMovesToANewPageWhenItWouldNotFit) {
+    const int r = 440;
+    const int bottom = 29700 - 2200;
+    bool movedAlone = false;
+    for (int rows = 40; rows <= 60; ++rows) {
+        SCOPED_TRACE(rows);
+        CashReport report;
+        for (int i = 0; i < rows; ++i)
+            report.entries << entry("KP", "1", "1");
+        draw(report);
+        const int last = pr.pageCount();
+        const int summaryTop = topOf(last, QStringLiteral("Razem obroty")) - pr.originY();
+        ASSERT_GT(summaryTop, 0);
+        // Its seven rows of totals and signatures stay above the page's bottom limit.
+        EXPECT_LE(summaryTop + 6 * r, bottom + r);
+        const QStringList t = textsOf(pr, last);
+        if (!t.contains(QStringLiteral("Sprzedaż"))) {
+            movedAlone = true;
+            EXPECT_TRUE(t.contains(QStringLiteral("Sklep Rolvan")));
+            EXPECT_TRUE(t.contains(QStringLiteral("Stan kasy")));
+        }
+    }
+    EXPECT_TRUE(movedAlone);
+}
+
 TEST(CashReportLayout, LandscapeScalesBordersAndFont) {
     print::testing::FakePrinter printer;
     for (bool landscape : {false, true}) {
