@@ -15,6 +15,7 @@
 #include "messages/messages.h"
 #include "print/cash/cash_report.h"
 #include "shell/company/company_data.h"
+#include "shell/dialogs/enter_moves_on.h"
 #include "shell/registers/date_field.h"
 
 namespace print::cash {
@@ -181,6 +182,12 @@ bool TDrukRapKas::build(TRyPrinter& pr) {
 
 QString TDrukRapKas::documentTitle() const {
     return QStringLiteral("Dokument programu Rolvan");
+}
+
+// Enter goes from field to field, as the user types the period in.
+void TDrukRapKas::keyPressEvent(QKeyEvent* event) {
+    if (!shell::enterMovesOn(this, event, [this] { focusNextChild(); }))
+        CashPrintDialog::keyPressEvent(event);
 }
 
 ContentExtent TDrukRapKas::extent() const {

@@ -47,6 +47,7 @@ class TDrukRapKas : public CashPrintDialog {
     bool build(TRyPrinter& pr) override;
     QString documentTitle() const override;
     ContentExtent extent() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void chooseInitialMonth();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "cashbank/ledger_fixture.h"
@@ -214,6 +215,20 @@ TEST_F(ReportDialogTest, ReversedDatesAreRefusedAndPrintingCountsTheRealResult) 
     EXPECT_EQ(printerErrors, QStringList{kNoDefaultPrinterError});
     EXPECT_EQ(machine->readValue(QStringLiteral("OrientacjaRaportuKasowego")),
               QStringLiteral("Portrait"));
+}
+
+TEST_F(ReportDialogTest, EnterInTheFirstNumberMovesOnInsteadOfPrinting) {
+    TDrukRapKas dialog(services, companyData, *company_);
+    dialog.show();
+    dialog.activateWindow();
+    dialog.firstNumber()->setFocus();
+    dialog.firstNumber()->clear();
+    QTest::keyClicks(dialog.firstNumber(), QStringLiteral("12a3456"));
+    EXPECT_EQ(dialog.firstNumber()->text(), QStringLiteral("12345"));
+    QTest::keyClick(dialog.firstNumber(), Qt::Key_Return);
+    EXPECT_TRUE(printer.sheets.empty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.firstNumber()->hasFocus());
 }
 
 // The caption of each dialog a call opened, each closed at once as "&Anuluj" would.
