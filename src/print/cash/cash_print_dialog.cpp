@@ -33,11 +33,16 @@ CashPrintDialog::CashPrintDialog(const PrintServices& services, QString orientat
     PrintBtn = new QPushButton(QStringLiteral("&Drukuj"), this);
     PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
     PrintBtn->setDefault(true);
+    PdfBtn = new QPushButton(QStringLiteral("Zapisz PD&F"), this);
+    PdfBtn->setObjectName(QStringLiteral("PdfBtn"));
+    PdfBtn->setToolTip(QStringLiteral("Zapisz dokument jako PDF"));
+    PdfBtn->setEnabled(static_cast<bool>(services_.choosePdfFile));
     Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
     Anuluj->setObjectName(QStringLiteral("Anuluj"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { services_.printerSetup(this); });
     connect(Pokaz, &QPushButton::clicked, this, &CashPrintDialog::PokazClick);
     connect(PrintBtn, &QPushButton::clicked, this, &CashPrintDialog::PokazClick);
+    connect(PdfBtn, &QPushButton::clicked, this, &CashPrintDialog::PdfClick);
     connect(Anuluj, &QPushButton::clicked, this, &CashPrintDialog::AnulujClick);
 
     // An unreadable value reads as empty text, which means portrait.
@@ -50,6 +55,7 @@ void CashPrintDialog::addButtons(QBoxLayout* layout) {
     row->addStretch();
     row->addWidget(Pokaz);
     row->addWidget(PrintBtn);
+    row->addWidget(PdfBtn);
     row->addWidget(Anuluj);
     layout->addLayout(row);
 }
@@ -73,12 +79,33 @@ void CashPrintDialog::PokazClick() {
     const int result = run(pressed != PrintBtn);
     if (cancelRequested_)
         return;
+    finish(result);
+}
+
+void CashPrintDialog::PdfClick() {
+    if (!canBuild())
+        return;
+    const std::unique_ptr<TRyPrinter> pr = buildDocument();
+    if (!pr)
+        return;
+    const QString path = services_.choosePdfFile(this);
+    if (path.isEmpty())
+        return;
+    const OutputResult written = pr->writePdf(path);
+    if (!written.ok) {
+        services_.reportPrinterError(written.error);
+        return;
+    }
+    finish(kNotPrinted);
+}
+
+void CashPrintDialog::finish(int result) {
     done(result);
     services_.machine->writeValue(orientationValue_, landscape() ? kLandscape : kPortrait);
     storeChoices();
 }
 
-int CashPrintDialog::run(bool preview) {
+std::unique_ptr<TRyPrinter> CashPrintDialog::buildDocument() {
     std::unique_ptr<TRyPrinter> pr;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -87,12 +114,19 @@ int CashPrintDialog::run(bool preview) {
         const bool built = build(*pr);
         QApplication::restoreOverrideCursor();
         if (!built)
-            return kNotPrinted;
+            return nullptr;
     } catch (const std::exception&) {
         // A document that could not be made is not printed, and nothing more is said.
         QApplication::restoreOverrideCursor();
-        return kNotPrinted;
+        return nullptr;
     }
+    return pr;
+}
+
+int CashPrintDialog::run(bool preview) {
+    const std::unique_ptr<TRyPrinter> pr = buildDocument();
+    if (!pr)
+        return kNotPrinted;
     if (preview) {
         hide();
         const int shown =

@@ -1,6 +1,7 @@
 #pragma once
 // What the voucher and the report dialogs share: the program's printer and its set-up button,
-// "&Pokaż" and "&Drukuj" that build a new document and preview or print it, "&Anuluj" that
+// "&Pokaż" and "&Drukuj" that build a new document and preview or print it, "Zapisz PD&F" that
+// writes it to a file instead (a document to send by e-mail; it is not printed), "&Anuluj" that
 // also stops a dialog waiting after its preview, and the remembered page orientation. The
 // dialog closes with kPrinted only when the document really printed: a printer error reaches
 // the user through the error reporter and the dialog closes with kNotPrinted.
@@ -35,6 +36,8 @@ struct PrintServices {
     std::function<void(QWidget* parent)> printerSetup;
     // Receives the platform's text of a printer error.
     std::function<void(const QString& error)> reportPrinterError;
+    // The file a document is written to as PDF; empty for none. Tests replace it.
+    std::function<QString(QWidget* parent)> choosePdfFile;
     // The preview; tests replace it. Returns 1 when the user printed from it.
     std::function<int(TRyPrinter&, ContentExtent, std::function<void(const QString&)>, QWidget*)>
         preview;
@@ -48,11 +51,13 @@ class CashPrintDialog : public QDialog {
 
     QPushButton* showButton() const { return Pokaz; }
     QPushButton* printButton() const { return PrintBtn; }
+    QPushButton* pdfButton() const { return PdfBtn; }
     QPushButton* cancelButton() const { return Anuluj; }
     QToolButton* printerSetupButton() const { return SpeedButton2; }
 
   public slots:
     void PokazClick();
+    void PdfClick();
     void AnulujClick();
 
   protected:
@@ -75,7 +80,11 @@ class CashPrintDialog : public QDialog {
     virtual void storeChoices() {}
 
   private:
+    // The whole document drawn on a new engine; none when it could not be made.
+    std::unique_ptr<TRyPrinter> buildDocument();
     int run(bool preview);
+    // The dialog closes with `result`, keeping its choices for next time.
+    void finish(int result);
 
     PrintServices services_;
     QString orientationValue_;
@@ -84,6 +93,7 @@ class CashPrintDialog : public QDialog {
     QToolButton* SpeedButton2;
     QPushButton* Pokaz;
     QPushButton* PrintBtn;
+    QPushButton* PdfBtn;
     QPushButton* Anuluj;
 };
 

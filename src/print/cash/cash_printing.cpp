@@ -5,6 +5,7 @@
 #include "print/cash/report_dialog.h"
 #include "print/cash/voucher_dialog.h"
 #include "print/engine/ry_preview_frm.h"
+#include "print/engine/save_file.h"
 #include "sales/numbering/numbering.h"
 #include "shell/company/company_data.h"
 #include "shell/companydata/company_data_dialog.h"
@@ -38,6 +39,9 @@ PrintServices programPrintServices(PrinterDevice& printer, platform::MachineSett
     s.machine = &machine;
     s.printerSetup = std::move(printerSetup);
     s.reportPrinterError = [](const QString& error) { shell::handleUncaughtError(error); };
+    s.choosePdfFile = [](QWidget* parent) {
+        return chooseSaveFile(parent, kPdfFilter, QStringLiteral("pdf"));
+    };
     s.preview = [](TRyPrinter& pr, ContentExtent extent, std::function<void(const QString&)> report,
                    QWidget* parent) {
         return TRyPreviewFrm::preview(pr, extent, std::move(report), parent);

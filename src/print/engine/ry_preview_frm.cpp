@@ -14,12 +14,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "print/engine/save_file.h"
+
 namespace print {
 namespace {
 
 const QColor kTeal(0, 128, 128);
 // The clipboard's picture of a page: enough for a document pasted at full size.
 constexpr int kClipboardDpi = 150;
+
+}  // namespace
 
 QString chooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
     QFileDialog dialog(parent);
@@ -30,8 +34,6 @@ QString chooseSaveFile(QWidget* parent, const QString& filter, const QString& de
         return {};
     return dialog.selectedFiles().constFirst();
 }
-
-}  // namespace
 
 // The white page area: paints the shown page; a left click zooms in, a right click out.
 class PreviewPageArea : public QWidget {
@@ -253,8 +255,7 @@ void TRyPreviewFrm::ZapiszBClick() {
 }
 
 void TRyPreviewFrm::PdfButtonClick() {
-    const QString path =
-        chooseFile_(this, QStringLiteral("Pliki PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = chooseFile_(this, kPdfFilter, QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const OutputResult written = engine_.writePdf(path);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,27 @@ TEST_F(PrintDialogTest, ThePreviewDecidesWhetherItPrinted) {
         EXPECT_EQ(machine.readValue(QStringLiteral("OrientacjaKasy")), QStringLiteral("Landscape"));
         EXPECT_EQ(machine.readValue(QStringLiteral("DwaBP")), QStringLiteral("nie"));
     }
+}
+
+TEST_F(PrintDialogTest, AVoucherWrittenToPdfIsNotPrinted) {
+    TDrukK withoutChooser(services, companyData, voucher(), 1, TDrukK::kCashCaption);
+    EXPECT_FALSE(withoutChooser.pdfButton()->isEnabled());
+
+    QString chosen = dir.filePath(QStringLiteral("kp.pdf"));
+    services.choosePdfFile = [&chosen](QWidget*) { return chosen; };
+    TDrukK dialog(services, companyData, voucher(), 1, TDrukK::kCashCaption);
+    dialog.pdfButton()->click();
+    EXPECT_EQ(dialog.result(), CashPrintDialog::kNotPrinted);
+    EXPECT_TRUE(QFileInfo(chosen).size() > 0);
+    EXPECT_TRUE(printer.sheets.empty());
+
+    // A file that cannot be written is reported, and the dialog stays for another try.
+    chosen = dir.filePath(QStringLiteral("no/such/folder/kp.pdf"));
+    TDrukK failing(services, companyData, voucher(), 1, TDrukK::kCashCaption);
+    failing.show();
+    failing.pdfButton()->click();
+    EXPECT_EQ(printerErrors, QStringList{print::kPdfWriteFailed});
+    EXPECT_TRUE(failing.isVisible());
 }
 
 TEST_F(PrintDialogTest, MissingSellerDataIsAskedForOrRefused) {
