@@ -1,5 +1,7 @@
 #include "app/company_windows.h"
 
+#include <QPrintDialog>
+
 #include "cashbank/register/cashbank_window.h"
 #include "catalogs/counterparties/counterparties_window.h"
 #include "catalogs/counterparties/counterparty_dialogs.h"
@@ -8,6 +10,8 @@
 #include "catalogs/goods/groups_window.h"
 #include "catalogs/goods/rate_margin_windows.h"
 #include "data/settings_store.h"
+#include "print/cash/cash_printing.h"
+#include "print/engine/qt_printer_device.h"
 #include "purchases/purchase_options_dialog.h"
 #include "purchases/purchases_window.h"
 #include "sales/list/sales_view.h"
@@ -35,7 +39,8 @@ void bringUp(QWidget& list) {
 
 }  // namespace
 
-CompanyWindows::CompanyWindows(shell::Program& program) : program_(program) {
+CompanyWindows::CompanyWindows(shell::Program& program)
+    : program_(program), printer_(std::make_unique<print::QtPrinterDevice>()) {
     connect(&program, &shell::Program::companyOpened, this, &CompanyWindows::open);
     connect(&program, &shell::Program::companyClosed, this, &CompanyWindows::close);
 }
@@ -152,6 +157,7 @@ void CompanyWindows::open() {
     warehouse_->setPurchaseFinder([this](qint64 kod) { return purchases_->showPurchase(kod); });
     warehouse_->setSalesDocumentFinder(showSalesDocument);
     openCashAndBank();
+    connectPrinting();
 }
 
 void CompanyWindows::openCashAndBank() {
@@ -187,6 +193,26 @@ void CompanyWindows::openCashAndBank() {
     purchases_->setPaymentWindow(payments::paymentWindowFor(*program_.companyData(), true, main));
 }
 
+void CompanyWindows::connectPrinting() {
+    shell::TMainFoRolvan& main = program_.mainWindow();
+    cashPrinting_ = std::make_unique<print::cash::CashPrinting>(print::cash::CashPrinting{
+        program_.companyData(),
+        print::cash::programPrintServices(*printer_, program_.machineSettings(),
+                                          [this](QWidget* parent) { setUpPrinter(parent); }),
+        print::cash::companyDataAccess(*program_.companyData(), *program_.users(), &main), &main});
+    cash_->setEntryPrinter(print::cash::entryPrinterFor(*cashPrinting_, false));
+    bank_->setEntryPrinter(print::cash::entryPrinterFor(*cashPrinting_, true));
+    cash_->setCashReport(print::cash::cashReportFor(*cashPrinting_));
+    sales_->setPaymentPrinter(print::cash::paymentPrinterFor(*cashPrinting_));
+    purchases_->setPaymentPrinter(print::cash::paymentPrinterFor(*cashPrinting_));
+}
+
+void CompanyWindows::setUpPrinter(QWidget* parent) {
+    QPrintDialog dialog(&printer_->printer(), parent);
+    dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
+    dialog.exec();
+}
+
 void CompanyWindows::handle(Command command, std::function<void()> handler) {
     program_.mainWindow().setHandler(command, std::move(handler));
     handled_.append(command);
@@ -214,6 +240,7 @@ void CompanyWindows::close() {
         main.setHandler(c, {});
     handled_.clear();
     program_.setNumberingWindow({});
+    cashPrinting_.reset();
     bank_.reset();
     cash_.reset();
     sales_.reset();

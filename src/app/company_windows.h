@@ -43,6 +43,12 @@ namespace cashbank {
 class TKasa;
 class TBank;
 }  // namespace cashbank
+namespace print {
+class QtPrinterDevice;
+}
+namespace print::cash {
+struct CashPrinting;
+}
 
 class CompanyWindows : public QObject {
   public:
@@ -57,11 +63,17 @@ class CompanyWindows : public QObject {
     // The cash book and the bank register, the payment window, and the ways between them and
     // the documents paid.
     void openCashAndBank();
+    // The printouts behind the registers' print buttons.
+    void connectPrinting();
+    // "Ustawienia drukarki": the set-up of the program's printer.
+    void setUpPrinter(QWidget* parent);
     // Connects a command of the main window for as long as the company is open.
     void handle(shell::TMainFoRolvan::Command command, std::function<void()> handler);
     void close();
 
     shell::Program& program_;
+    // The program's printer, kept with its settings from one printout to the next.
+    std::unique_ptr<print::QtPrinterDevice> printer_;
     QList<shell::TMainFoRolvan::Command> handled_;
     std::unique_ptr<sales::TOpcjeNum> numbering_;
     std::unique_ptr<sales::TOpcjeFak> invoiceOptions_;
@@ -78,4 +90,5 @@ class CompanyWindows : public QObject {
     std::unique_ptr<sales::TFaktury> sales_;
     std::unique_ptr<cashbank::TKasa> cash_;
     std::unique_ptr<cashbank::TBank> bank_;
+    std::unique_ptr<print::cash::CashPrinting> cashPrinting_;
 };

@@ -197,17 +197,24 @@ TEST_F(CompanyWindowsTest, AnInvoicePaidInCashFromTheSalesListIsFoundInTheCashBo
     auto* pay = sales->findChild<QAbstractButton*>(QStringLiteral("ZaplataB"));
     ASSERT_TRUE(pay->isEnabled());
 
-    // The customer hands 120,00: the change is given back and 100,00 goes to the cash book.
-    shell::testing::onNextModal([](QWidget* w) {
+    // The customer hands 120,00: the change is given back and 100,00 goes to the cash book,
+    // whose voucher is then offered for printing.
+    QString printDialog;
+    shell::testing::onNextModal([&printDialog](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Zapłata za dokument sprzedaży");
         auto* kwota = w->findChild<QLineEdit*>(QStringLiteral("Kwota"));
         ASSERT_NE(kwota, nullptr);
         kwota->setFocus();
         kwota->selectAll();
         QTest::keyClicks(kwota, QStringLiteral("120,00"));
+        shell::testing::onNextModal([&printDialog](QWidget* print) {
+            printDialog = print->windowTitle();
+            print->findChild<QPushButton*>(QStringLiteral("Anuluj"))->click();
+        });
         w->findChild<QPushButton*>(QStringLiteral("Zapisz"))->click();
     });
     pay->click();
+    EXPECT_EQ(printDialog, "Drukowanie dokumentu kasowego");
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.last().toStdString();
 
     sales->findChild<QAbstractButton*>(QStringLiteral("PlatnosciB"))->click();

@@ -51,6 +51,7 @@ class Program : public QObject {
     const QString& companyFolder() const { return companyFolder_; }
     company::CompanyData* companyData() { return company_.get(); }
     UserSession* users() { return users_.get(); }
+    platform::MachineSettings& machineSettings() { return machine_; }
     const Preferences& preferences() const { return preferences_; }
     bool hasEnded() const { return ended_; }
     // The status the process ends with after start() returned false: kUsersFileLostStatus when
