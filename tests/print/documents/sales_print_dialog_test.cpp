@@ -1,0 +1,149 @@
+// The sales print dialog on a company database: the document is marked printed only when the
+// printer took it, a printer error reaches the user and leaves it unmarked, and a PDF file is
+// written without marking it.
+
+#include "print/documents/sales_print_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "common/clock.h"
+#include "common/formats.h"
+#include "data/settings_store.h"
+#include "engine/table.h"
+#include "print/engine/fake_printer.h"
+#include "sales/documents/sales_tables.h"
+#include "shell/companydata/company_info.h"
+#include "support/scripted_messages.h"
+#include "support/session_fixture.h"
+
+namespace print::documents {
+namespace {
+
+class SalesPrintDialogTest : public sessiontest::CompanySessionTest<sales::SalesTables> {
+  protected:
+    void SetUp() override {
+        CompanySessionTest::SetUp();
+        common::setDateSeparator(u'/');
+        shell::companydata::CompanyInfo info;
+        info.nameLines = {QStringLiteral("Firma Testowa"), QString(), QString()};
+        info.street = QStringLiteral("ul. Polna 1");
+        info.postcodeTown = QStringLiteral("00-001 Miasto");
+        data::SettingsStore store(company_->TableOpcje);
+        company_->database().startTransaction(false);
+        ASSERT_TRUE(info.save(store));
+        company_->database().commit();
+        add("towary",
+            {{"Numer", 1}, {"Last", true}, {"Symbol", "T1"}, {"Nazwa", "Młotek"}, {"Jm", "szt"}});
+        add("faktury", {{"RodzajDok", "F"},
+                        {"Numer", "7/2026"},
+                        {"DataWyst", QDate(2026, 3, 2)},
+                        {"DataSprzed", QDate(2026, 3, 2)},
+                        {"PoziomCen", 0},
+                        {"Netto", 20.0},
+                        {"Brutto", 24.6},
+                        {"Drukowana", "NIE"}});
+        kod_ = 1;
+        add("fspec", {{"Kod", kod_},
+                      {"Lp", 1},
+                      {"Towar", 1},
+                      {"KodTowaru", 1},
+                      {"Ilosc", 2.0},
+                      {"CenaJed", 10.0},
+                      {"CenaPrzedRab", 10.0},
+                      {"VAT", 2300}});
+    }
+    void TearDown() override { common::setDateSeparator(QChar()); }
+
+    QString printedFlag() {
+        engine::Table t(company_->database(), QStringLiteral("faktury"));
+        t.setIndexName(QStringLiteral("main"));
+        t.open();
+        EXPECT_TRUE(t.findKey({kod_}));
+        return t.fieldByName(QStringLiteral("Drukowana")).asString();
+    }
+
+    qint64 kod_ = 0;
+};
+
+TEST_F(SalesPrintDialogTest, MarksTheDocumentOnlyWhenThePrinterTookIt) {
+    using Fail = print::testing::FakePrinter::FailAt;
+    const struct {
+        const char* button;
+        Fail failAt;
+        int result;
+        QString flag;
+        int errors;
+        int sheets;  // -1: not counted
+    } cases[] = {
+        {"PrintBtn", Fail::Nothing, 1, "TAK", 0, 2},
+        {"PrintBtn", Fail::Begin, 2, "NIE", 1, 0},
+        {"PrintBtn", Fail::End, 2, "NIE", 1, -1},
+        {"PdfBtn", Fail::Nothing, 1, "NIE", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.button << static_cast<int>(c.failAt));
+        {
+            engine::Table t(company_->database(), QStringLiteral("faktury"));
+            t.setIndexName(QStringLiteral("main"));
+            t.open();
+            ASSERT_TRUE(t.findKey({kod_}));
+            company_->database().startTransaction(false);
+            t.edit();
+            t.fieldByName(QStringLiteral("Drukowana")).setString(QStringLiteral("NIE"));
+            t.post();
+            company_->database().commit();
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("faktura.pdf"));
+        print::testing::FakePrinter printer;
+        printer.failAt = c.failAt;
+        QStringList errors;
+        PrintContext context;
+        context.company = company_.get();
+        context.printer = &printer;
+        context.reportError = [&errors](const QString& e) { errors << e; };
+        context.pdfPath = [&pdf] { return pdf; };
+        TDrukS dialog(context);
+        ASSERT_TRUE(dialog.initialise(kod_));
+        EXPECT_EQ(dialog.LabelNumer->text(), QStringLiteral("Faktura 7/2026"));
+        // One copy after the original.
+        EXPECT_EQ(dialog.Kopie->value(), 1);
+        dialog.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        EXPECT_EQ(dialog.result(), c.result);
+        EXPECT_EQ(printedFlag(), c.flag);
+        EXPECT_EQ(errors.size(), c.errors);
+        if (c.sheets >= 0) {
+            EXPECT_EQ(static_cast<int>(printer.sheets.size()), c.sheets);
+        }
+        EXPECT_EQ(QFile::exists(pdf), QString::fromLatin1(c.button) == u"PdfBtn");
+    }
+}
+
+TEST_F(SalesPrintDialogTest, MissingCompanyDataStopsTheBuildWhenTheUserCancels) {
+    data::SettingsStore store(company_->TableOpcje);
+    company_->database().startTransaction(false);
+    ASSERT_TRUE(shell::companydata::CompanyInfo().save(store));
+    company_->database().commit();
+    shell::ScriptedMessages messages;
+    messages.answers = {shell::Answer::Cancel};
+    print::testing::FakePrinter printer;
+    PrintContext context;
+    context.company = company_.get();
+    context.printer = &printer;
+    TDrukS dialog(context);
+    ASSERT_TRUE(dialog.initialise(kod_));
+    dialog.PrintBtn->click();
+    EXPECT_EQ(dialog.result(), 2);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, kNoSellerQuestion);
+    EXPECT_EQ(printedFlag(), QStringLiteral("NIE"));
+}
+
+}  // namespace
+}  // namespace print::documents
