@@ -71,6 +71,10 @@ void DocumentSheet::line(int x1, int x2, int y) {
     printer_.horzLine(x1, x2, y);
 }
 
+void DocumentSheet::text(const Box& b, int alignment, const QString& text) {
+    printer_.textBox(b.left, b.top, b.right, b.bottom, alignment, text);
+}
+
 void DocumentSheet::rows(const Box& b, int rows, int first, const QStringList& texts, int alignment,
                          int size, int boldCount) {
     int row = first;
@@ -132,6 +136,38 @@ void startDocument(DocumentSheet& sheet, int originMargin) {
     pr.setOriginX(0, originMargin);
     pr.useArial();
     sheet.font(sheet.values().baseFont, false);
+}
+
+void printSets(DocumentSheet& sheet, const PrintSetup& setup,
+               const std::function<void(int set)>& printSet) {
+    const int sets = setup.copies + 1;
+    for (int set = 0; set < sets; ++set) {
+        if (set > 0) {
+            sheet.printer().newPage();
+            sheet.printer().useArial();
+            sheet.font(sheet.values().baseFont, false);
+        }
+        sheet.restartFlow();
+        printSet(set);
+        if (setup.options.printProgramInfo)
+            printFooter(sheet);
+    }
+    numberPages(sheet, sets, setup.options.pageNumberAlways);
+}
+
+void printLogo(DocumentSheet& sheet, const QImage& logo) {
+    if (!sheet.shown(Panel::Logo) || logo.isNull())
+        return;
+    const Box b = sheet.box(Panel::Logo);
+    sheet.printer().drawPicture(b.left, b.top, b.right, b.bottom, logo);
+}
+
+std::array<int, 5> summaryEdges(const Box& b) {
+    static constexpr std::array<double, 5> kShares{0, 0.31, 0.55, 0.75, 1.0};
+    std::array<int, 5> e{};
+    for (size_t i = 0; i < e.size(); ++i)
+        e[i] = b.left + static_cast<int>(std::nearbyint(b.width() * kShares[i]));
+    return e;
 }
 
 }  // namespace print::documents

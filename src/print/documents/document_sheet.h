@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
+#include "print/documents/print_setup.h"
 #include "print/engine/ry_printer.h"
 #include "sales/options/page_layout.h"
 
@@ -78,6 +80,7 @@ class DocumentSheet {
     // Text and line styles of the printouts.
     void font(int size, bool bold);
     void line(int x1, int x2, int y);
+    void text(const Box& b, int alignment, const QString& text);
 
     // Texts in `rows` equal rows of `b` starting at row `first`, blank texts skipped without
     // a gap; those with an index below `boldCount` bold.
@@ -107,5 +110,15 @@ void printFooter(DocumentSheet& sheet);
 
 // The first page of the printout, with the engine's origin and base font.
 void startDocument(DocumentSheet& sheet, int originMargin);
+
+// The original and its copies, each set from a new page and the designed places, with the
+// footer the options ask for; then the page numbers of every set.
+void printSets(DocumentSheet& sheet, const PrintSetup& setup,
+               const std::function<void(int set)>& printSet);
+
+void printLogo(DocumentSheet& sheet, const QImage& logo);
+
+// The five column edges of a totals element.
+std::array<int, 5> summaryEdges(const Box& b);
 
 }  // namespace print::documents

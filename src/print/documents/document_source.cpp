@@ -56,6 +56,13 @@ GoodsExtras readGoodsExtras(engine::Database& db, qint64 kod) {
     if (!findByKod(towary, kod))
         return {};
     GoodsExtras extras;
+    const auto text = [&](const char* name) {
+        return towary.fieldByName(QLatin1String(name)).asString();
+    };
+    extras.symbol = text("Symbol");
+    extras.name = text("Nazwa");
+    extras.classification = text("SWWKU");
+    extras.unit = text("Jm");
     extras.barcode = towary.fieldByName(QStringLiteral("KodKres")).asString();
     extras.remarks = towary.fieldByName(QStringLiteral("Uwagi")).asString();
     extras.group =
@@ -73,9 +80,9 @@ QImage readLogoImage(shell::company::CompanyData& company) {
     }
 }
 
-SalesPrintSetup readSalesSetup(shell::company::CompanyData& company, const QString& kind) {
+PrintSetup readPrintSetup(shell::company::CompanyData& company, const QString& kind) {
     data::SettingsStore store(company.TableOpcje);
-    SalesPrintSetup setup;
+    PrintSetup setup;
     setup.options = sales::InvoiceOptions::load(store);
     setup.company.load(store);
     setup.columns = columns::ColumnLayouts::load(store);
@@ -105,6 +112,42 @@ std::optional<SalesPrintDocument> readSalesDocument(shell::company::CompanyData&
     shell::companydata::CompanyInfo info;
     info.load(store);
     doc.bank = documentAccount(sales::unpackRemarks(doc.header.uwagi).account, info);
+    return doc;
+}
+
+std::optional<WarehousePrintDocument> readWarehouseDocument(shell::company::CompanyData& company,
+                                                            qint64 kod) {
+    engine::Database& db = company.database();
+    engine::Table document(db, QStringLiteral("magazynowe"));
+    document.setIndexName(QStringLiteral("main"));
+    document.open();
+    if (!document.findKey({kod}))
+        return std::nullopt;
+    WarehousePrintDocument doc;
+    doc.header = warehouse::headerFields().read(document);
+    engine::Table magspec(db, QStringLiteral("magspec"));
+    magspec.setIndexName(QStringLiteral("main"));
+    magspec.open();
+    magspec.setRange({kod, 1}, {kod, 10000});
+    for (magspec.first(); !magspec.eof(); magspec.next()) {
+        const GoodsExtras goods =
+            readGoodsExtras(db, magspec.fieldByName(QStringLiteral("KodTowaru")).asInteger());
+        WarehousePrintLine line;
+        line.symbol = goods.symbol;
+        line.name = goods.name;
+        line.group = goods.group;
+        line.barcode = goods.barcode;
+        line.remarks = goods.remarks;
+        line.classification = goods.classification;
+        line.unit = goods.unit;
+        line.rateCode = static_cast<int>(magspec.fieldByName(QStringLiteral("VAT")).asInteger());
+        line.quantity = magspec.fieldByName(QStringLiteral("Ilosc")).asCurrency();
+        line.price = magspec.fieldByName(QStringLiteral("CenaJed")).asCurrency();
+        line.discount = magspec.fieldByName(QStringLiteral("Rabat")).asCurrency();
+        doc.lines << line;
+    }
+    if (doc.header.kontrahentKod > 0)
+        doc.counterparty = readParty(db, doc.header.kontrahentKod);
     return doc;
 }
 

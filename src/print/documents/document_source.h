@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "print/documents/sales_printout.h"
+#include "print/documents/warehouse_printout.h"
 
 namespace engine {
 class Database;
@@ -23,6 +24,10 @@ std::optional<PartyLines> readParty(engine::Database& db, qint64 kod);
 
 // What a printout shows of goods version `kod` beyond the document line.
 struct GoodsExtras {
+    QString symbol;
+    QString name;
+    QString classification;
+    QString unit;
     QString group;
     QString barcode;
     QString remarks;
@@ -33,9 +38,13 @@ GoodsExtras readGoodsExtras(engine::Database& db, qint64 kod);
 QImage readLogoImage(shell::company::CompanyData& company);
 
 // The options, company data, column layouts and copies a sales printout of `kind` uses.
-SalesPrintSetup readSalesSetup(shell::company::CompanyData& company, const QString& kind);
+PrintSetup readPrintSetup(shell::company::CompanyData& company, const QString& kind);
 // The document `kod` with its lines and counterparties; nothing when it is not there.
 std::optional<SalesPrintDocument> readSalesDocument(shell::company::CompanyData& company,
                                                     qint64 kod);
+
+// The warehouse document `kod` with its lines in order and its counterparty.
+std::optional<WarehousePrintDocument> readWarehouseDocument(shell::company::CompanyData& company,
+                                                            qint64 kod);
 
 }  // namespace print::documents

@@ -48,7 +48,7 @@ bool TDrukS::initialise(qint64 kod) {
     if (!document_)
         return false;
     const sales::SalesHeader& h = document_->header;
-    setup_ = readSalesSetup(*context().company, h.rodzajDok);
+    setup_ = readPrintSetup(*context().company, h.rodzajDok);
     setCopies(setup_.copies);
     LabelNumer->setText(salesTitle(h.rodzajDok, h.dataWyst.year(), setup_.options) + h.numer);
     return true;
@@ -57,7 +57,7 @@ bool TDrukS::initialise(qint64 kod) {
 bool TDrukS::build(TRyPrinter& engine) {
     if (!document_ || !ensureSellerData(context(), setup_.company))
         return false;
-    SalesPrintSetup setup = setup_;
+    PrintSetup setup = setup_;
     setup.copies = copies();
     setup.duplicateDate = Duplikat->isChecked() ? DataOd->date() : QDate();
     if (Duplikat->isChecked() && !setup.duplicateDate.isValid())

@@ -36,7 +36,7 @@ class TDrukS : public DocumentPrintDialog {
     bool markDocument() override;
 
   private:
-    SalesPrintSetup setup_;
+    PrintSetup setup_;
     std::optional<SalesPrintDocument> document_;
 };
 

@@ -20,7 +20,6 @@ using sales::PriceMode;
 namespace {
 
 constexpr int kMemoLines = 5;
-constexpr int kPartyRows = 7;
 
 int part(int width, double share) {
     return static_cast<int>(std::nearbyint(width * share));
@@ -32,14 +31,6 @@ bool isNewTitleYear(int year) {
 
 QString amountText(Currency value) {
     return common::formatAmount(value);
-}
-
-// The lines of a party as printed: three name lines, the address and the tax number.
-QStringList partyTexts(const PartyLines& party, bool withTaxNumber) {
-    QStringList lines = firstLines(party.name, 3) + firstLines(party.address, 2);
-    if (withTaxNumber)
-        lines << taxNumberText(party.taxNumber);
-    return lines;
 }
 
 QString headerWithCode(const QString& header, const InvoiceOptions& o, qint64 number) {
@@ -60,7 +51,7 @@ bool blankLines(const QStringList& lines) {
 
 class SalesPrintout {
   public:
-    SalesPrintout(TRyPrinter& pr, const SalesPrintSetup& setup, const SalesPrintDocument& doc)
+    SalesPrintout(TRyPrinter& pr, const PrintSetup& setup, const SalesPrintDocument& doc)
         : pr_(pr),
           setup_(setup),
           o_(setup.options),
@@ -77,14 +68,8 @@ class SalesPrintout {
 
     void build() {
         startDocument(sheet_, 999);
-        const int sets = setup_.copies + 1;
-        for (int set = 0; set < sets; ++set) {
+        printSets(sheet_, setup_, [this](int set) {
             set_ = set;
-            if (set > 0) {
-                pr_.newPage();
-                pr_.useArial();
-            }
-            sheet_.restartFlow();
             sheet_.setPageHeading([this] { return heading(); });
             firstPageElements();
             itemTable();
@@ -92,10 +77,7 @@ class SalesPrintout {
                 vatSummary();
             amountToPay();
             closingElements();
-            if (o_.printProgramInfo)
-                printFooter(sheet_);
-        }
-        numberPages(sheet_, sets, o_.pageNumberAlways);
+        });
     }
 
   private:
@@ -104,15 +86,10 @@ class SalesPrintout {
 
     Box shownBox(Panel p) const { return sheet_.box(p); }
 
-    void text(const Box& b, int alignment, const QString& t) {
-        pr_.textBox(b.left, b.top, b.right, b.bottom, alignment, t);
-    }
+    void text(const Box& b, int alignment, const QString& t) { sheet_.text(b, alignment, t); }
 
     void firstPageElements() {
-        if (sheet_.shown(Panel::Logo) && !setup_.logo.isNull()) {
-            const Box b = shownBox(Panel::Logo);
-            pr_.drawPicture(b.left, b.top, b.right, b.bottom, setup_.logo);
-        }
+        printLogo(sheet_, setup_.logo);
         labelAndValue(Panel::DataW, QStringLiteral("Data wystawienia:"), v_.baseFont - 9,
                       common::formatDate(h_.dataWyst));
         if (sheet_.shown(Panel::Miasto)) {
@@ -169,20 +146,9 @@ class SalesPrintout {
     }
 
     void seller() {
-        if (!sheet_.shown(Panel::DaneW))
-            return;
-        const shell::companydata::CompanyInfo& c = setup_.company;
-        const QStringList lines = firstLines(c.nameLines, 3)
-                                  << c.street << c.postcodeTown << c.telephone
-                                  << taxNumberText(c.taxNumber);
-        const Box b = shownBox(Panel::DaneW);
-        if (o_.sellerHeader) {
-            sheet_.font(v_.smallFont, false);
-            text(b.row(0, 8), kAlignLeft, QStringLiteral("Sprzedawca:"));
-            sheet_.rows(b, 8, 1, lines, kAlignLeft, v_.baseFont, 3);
-        } else {
-            sheet_.rows(b, kPartyRows, 0, lines, kAlignLeft, v_.baseFont, 3);
-        }
+        if (sheet_.shown(Panel::DaneW))
+            printCompany(sheet_, shownBox(Panel::DaneW), setup_.company,
+                         o_.sellerHeader ? QStringLiteral("Sprzedawca:") : QString());
     }
 
     void party(Panel p, const QString& header, qint64 number, const PartyLines& lines,
@@ -194,17 +160,8 @@ class SalesPrintout {
 
     void partyIn(const Box& b, const QString& header, qint64 number, const PartyLines& lines,
                  bool taxAtBottom, int size) {
-        int first = 0;
-        if (o_.buyerHeader) {
-            sheet_.font(v_.smallFont, false);
-            text(b.row(0, kPartyRows), kAlignLeft, headerWithCode(header, o_, number));
-            first = 1;
-        }
-        sheet_.rows(b, kPartyRows, first, partyTexts(lines, !taxAtBottom), kAlignLeft, size, 3);
-        if (taxAtBottom) {
-            sheet_.font(size, false);
-            text(b.row(kPartyRows - 1, kPartyRows), kAlignLeft, taxNumberText(lines.taxNumber));
-        }
+        printParty(sheet_, b, o_.buyerHeader ? headerWithCode(header, o_, number) : QString(),
+                   lines, taxAtBottom, size);
     }
 
     QString title() const { return salesTitle(h_.rodzajDok, year_, o_) + h_.numer; }
@@ -274,7 +231,8 @@ class SalesPrintout {
                         v_.baseFont - 8);
             return;
         }
-        sheet_.rows(b, kPartyRows, 0, field1_, static_cast<int>(o_.fieldAlignment[0]), v_.baseFont);
+        sheet_.rows(b, kPartyLineRows, 0, field1_, static_cast<int>(o_.fieldAlignment[0]),
+                    v_.baseFont);
     }
 
     void payment() {
@@ -362,14 +320,6 @@ class SalesPrintout {
         for (int i = 0; i < doc_.lines.size(); ++i)
             rows.push_back(rowValues(i, doc_.lines[i]));
         sheet_.flowedTo(Panel::Wykaz, table.print(b.top, rows));
-    }
-
-    std::array<int, 5> summaryEdges(const Box& b) const {
-        std::array<int, 5> e{};
-        const std::array<double, 5> shares{0, 0.31, 0.55, 0.75, 1.0};
-        for (size_t i = 0; i < e.size(); ++i)
-            e[i] = b.left + part(b.width(), shares[i]);
-        return e;
     }
 
     void vatSummary() {
@@ -517,7 +467,7 @@ class SalesPrintout {
     }
 
     TRyPrinter& pr_;
-    const SalesPrintSetup& setup_;
+    const PrintSetup& setup_;
     const InvoiceOptions& o_;
     const SalesPrintDocument& doc_;
     const sales::SalesHeader& h_;
@@ -566,7 +516,7 @@ QString rateCodeText(int code) {
     return QString::number(code / 100.0, 'g', 10).replace(u'.', u',') + u'%';
 }
 
-bool buildSalesPrintout(TRyPrinter& printer, const SalesPrintSetup& setup,
+bool buildSalesPrintout(TRyPrinter& printer, const PrintSetup& setup,
                         const SalesPrintDocument& document) {
     try {
         SalesPrintout(printer, setup, document).build();

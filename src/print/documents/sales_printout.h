@@ -11,19 +11,12 @@
 
 #include <optional>
 
-#include "print/columns/column_layouts.h"
+#include "print/documents/party_block.h"
+#include "print/documents/print_setup.h"
 #include "print/engine/ry_printer.h"
 #include "sales/editor/sales_document.h"
-#include "sales/options/invoice_options.h"
-#include "shell/companydata/company_info.h"
 
 namespace print::documents {
-
-struct PartyLines {
-    QStringList name;     // three lines
-    QStringList address;  // street; postcode and town
-    QString taxNumber;
-};
 
 struct SalesPrintLine {
     sales::DocumentLine line;
@@ -40,16 +33,6 @@ struct SalesPrintDocument {
     shell::companydata::BankAccount bank;
 };
 
-struct SalesPrintSetup {
-    sales::InvoiceOptions options;
-    shell::companydata::CompanyInfo company;
-    columns::ColumnLayouts columns;
-    int copies = 1;       // printed after the original
-    QImage logo;          // null: none
-    QDate duplicateDate;  // null: not a duplicate
-    int priceDecimals = 2;
-};
-
 // The title printed before the number.
 QString salesTitle(const QString& kind, int issueYear, const sales::InvoiceOptions& options);
 // The company data are too incomplete to issue a document.
@@ -58,7 +41,7 @@ bool sellerMissing(const shell::companydata::CompanyInfo& company);
 QString rateCodeText(int code);
 
 // Records the whole printout; false when it could not be built.
-bool buildSalesPrintout(TRyPrinter& printer, const SalesPrintSetup& setup,
+bool buildSalesPrintout(TRyPrinter& printer, const PrintSetup& setup,
                         const SalesPrintDocument& document);
 
 // The item table alone with one fixed row, to show a column layout.

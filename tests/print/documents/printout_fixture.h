@@ -48,8 +48,8 @@ inline SalesPrintDocument invoice(int lines, int year = 2024) {
     return doc;
 }
 
-inline SalesPrintSetup setup(int copies = 0) {
-    SalesPrintSetup s;
+inline PrintSetup setup(int copies = 0) {
+    PrintSetup s;
     s.copies = copies;
     s.company.nameLines = {QStringLiteral("Firma Testowa"), QString(), QString()};
     s.company.street = QStringLiteral("ul. Polna 1");
@@ -80,7 +80,7 @@ struct Printed {
     }
 };
 
-inline std::unique_ptr<Printed> print(const SalesPrintSetup& s, const SalesPrintDocument& d) {
+inline std::unique_ptr<Printed> print(const PrintSetup& s, const SalesPrintDocument& d) {
     auto p = std::make_unique<Printed>();
     EXPECT_TRUE(buildSalesPrintout(*p->engine, s, d));
     return p;
