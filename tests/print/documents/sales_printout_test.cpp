@@ -208,3 +208,38 @@ TEST(SalesPrintout, SellerTaxNumberAndSignatureTexts) {
 
 }  // namespace
 }  // namespace print::documents
+
+namespace print::documents {
+namespace {
+
+TEST(SamplePrintout, OneFixedRowWhosePriceFollowsTheLayoutKind) {
+    const columns::ColumnLayouts layouts;
+    const std::pair<columns::LayoutKind, QString> cases[] = {
+        {columns::LayoutKind::Net, "199,00"},
+        {columns::LayoutKind::Gross, "242,78"},
+        {columns::LayoutKind::Bill, "242,78"},
+    };
+    for (const auto& [kind, price] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        print::testing::FakePrinter device;
+        TRyPrinter engine(device, false);
+        ASSERT_TRUE(
+            buildSamplePrintout(engine, kind, layouts[kind], sales::PageLayout::withoutLogo()));
+        QStringList texts;
+        for (const TextItem& t : print::testing::itemsOf<TextItem>(engine, 1))
+            texts << t.text;
+        EXPECT_EQ(engine.pageCount(), 1);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Rolvan 1.0 (wersja jednostanowiskowa)")));
+        EXPECT_TRUE(texts.contains(price));
+        // 22% of 1 990,00, where the layout has the VAT amount column.
+        const bool vatShown =
+            std::any_of(layouts[kind].begin(), layouts[kind].end(), [](const columns::TKolumna& c) {
+                return c.kind == columns::ColumnKind::VatAmount && c.printed() && c.width > 0;
+            });
+        EXPECT_FALSE(texts.contains(QStringLiteral("437,90")));
+        EXPECT_EQ(texts.contains(QStringLiteral("437,80")), vatShown);
+    }
+}
+
+}  // namespace
+}  // namespace print::documents
