@@ -3,6 +3,7 @@
 // written without marking it.
 
 #include "print/documents/sales_print_dialog.h"
+#include "print/documents/warehouse_print_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +61,13 @@ class SalesPrintDialogTest : public sessiontest::CompanySessionTest<sales::Sales
     }
     void TearDown() override { common::setDateSeparator(QChar()); }
 
-    QString printedFlag() {
-        engine::Table t(company_->database(), QStringLiteral("faktury"));
+    QString printedFlag(const QString& table = QStringLiteral("faktury"),
+                        const QString& field = QStringLiteral("Drukowana")) {
+        engine::Table t(company_->database(), table);
         t.setIndexName(QStringLiteral("main"));
         t.open();
         EXPECT_TRUE(t.findKey({kod_}));
-        return t.fieldByName(QStringLiteral("Drukowana")).asString();
+        return t.fieldByName(field).asString();
     }
 
     qint64 kod_ = 0;
@@ -143,6 +145,42 @@ TEST_F(SalesPrintDialogTest, MissingCompanyDataStopsTheBuildWhenTheUserCancels) 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, kNoSellerQuestion);
     EXPECT_EQ(printedFlag(), QStringLiteral("NIE"));
+}
+
+TEST_F(SalesPrintDialogTest, AWarehouseDocumentIsMarkedInItsOwnTableOnlyWhenPrinted) {
+    add("magazynowe", {{"RodzajDok", "PZ"},
+                       {"Numer", "PZ 3/2026"},
+                       {"DataWyst", QDate(2026, 3, 5)},
+                       {"Opis", "Dostawa"},
+                       {"Netto", 20.0},
+                       {"Brutto", 24.6},
+                       {"Drukowany", "NIE"}});
+    add("magspec", {{"Kod", kod_},
+                    {"Lp", 1},
+                    {"Towar", 1},
+                    {"KodTowaru", 1},
+                    {"Ilosc", 2.0},
+                    {"CenaJed", 10.0},
+                    {"VAT", 2300}});
+    using Fail = print::testing::FakePrinter::FailAt;
+    for (const Fail failAt : {Fail::NewSheet, Fail::Nothing}) {
+        print::testing::FakePrinter printer;
+        printer.failAt = failAt;
+        QStringList errors;
+        PrintContext context;
+        context.company = company_.get();
+        context.printer = &printer;
+        context.reportError = [&errors](const QString& e) { errors << e; };
+        TDrukM dialog(context);
+        ASSERT_TRUE(dialog.initialise(kod_));
+        EXPECT_EQ(dialog.LabelNumer->text(), QStringLiteral("Dokument przyjęcia PZ PZ 3/2026"));
+        dialog.PrintBtn->click();
+        const bool ok = failAt == Fail::Nothing;
+        EXPECT_EQ(dialog.result(), ok ? 1 : 2);
+        EXPECT_EQ(errors.size(), ok ? 0 : 1);
+        EXPECT_EQ(printedFlag(QStringLiteral("magazynowe"), QStringLiteral("Drukowany")),
+                  ok ? QStringLiteral("TAK") : QStringLiteral("NIE"));
+    }
 }
 
 }  // namespace

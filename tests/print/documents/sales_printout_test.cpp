@@ -243,3 +243,28 @@ TEST(SamplePrintout, OneFixedRowWhosePriceFollowsTheLayoutKind) {
 
 }  // namespace
 }  // namespace print::documents
+
+namespace print::documents {
+namespace {
+
+// Whatever the length of the table, everything after it moves down or onto the next page and
+// nothing but the footer lies below the bottom limit; the totals come once per set.
+TEST(SalesPrintoutFlow, NothingPassesTheBottomLimitAtAnyTableLength) {
+    for (int lines = 30; lines <= 90; lines += 3) {
+        SCOPED_TRACE(lines);
+        auto s = testing::setup(1);
+        s.options.printProgramInfo = false;
+        const auto printed = testing::print(s, testing::invoice(lines));
+        int totals = 0;
+        for (int p = 1; p <= printed->engine->pageCount(); ++p) {
+            for (const TextItem& t : print::testing::itemsOf<TextItem>(*printed->engine, p))
+                EXPECT_LT(t.topLeft.y(), 28200) << t.text.toStdString() << " page " << p;
+            totals += static_cast<int>(printed->texts(p).count(QStringLiteral("Do zapłaty: ")));
+        }
+        EXPECT_EQ(totals, 2);
+        EXPECT_EQ(printed->engine->pageCount() % 2, 0);
+    }
+}
+
+}  // namespace
+}  // namespace print::documents
