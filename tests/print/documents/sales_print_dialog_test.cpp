@@ -3,7 +3,13 @@
 // written without marking it.
 
 #include "print/documents/sales_print_dialog.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include "print/documents/document_source.h"
 #include "print/documents/warehouse_print_dialog.h"
+#include "sales/options/invoice_logo.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,7 @@
 #include "data/settings_store.h"
 #include "engine/table.h"
 #include "print/engine/fake_printer.h"
+#include "print/engine/recorded_items.h"
 #include "sales/documents/sales_tables.h"
 #include "shell/companydata/company_info.h"
 #include "support/scripted_messages.h"
@@ -145,6 +152,34 @@ TEST_F(SalesPrintDialogTest, MissingCompanyDataStopsTheBuildWhenTheUserCancels) 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, kNoSellerQuestion);
     EXPECT_EQ(printedFlag(), QStringLiteral("NIE"));
+}
+
+TEST_F(SalesPrintDialogTest, ALogoThatIsNoPictureLeavesThePrintoutWithoutIt) {
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const struct {
+        QByteArray stored;
+        bool drawn;
+    } cases[] = {{png, true}, {QByteArray("not a picture"), false}, {QByteArray(), false}};
+    for (const auto& c : cases) {
+        data::SettingsStore store(company_->TableOpcje);
+        company_->database().startTransaction(false);
+        ASSERT_TRUE(sales::writeLogo(store, c.stored));
+        company_->database().commit();
+        PrintSetup setup = readPrintSetup(*company_, QStringLiteral("F"));
+        EXPECT_EQ(!setup.logo.isNull(), c.drawn);
+        setup.options.layout = sales::PageLayout::withLogo();
+        const std::optional<SalesPrintDocument> doc = readSalesDocument(*company_, kod_);
+        ASSERT_TRUE(doc);
+        print::testing::FakePrinter printer;
+        TRyPrinter engine(printer, false);
+        ASSERT_TRUE(buildSalesPrintout(engine, setup, *doc));
+        EXPECT_EQ(print::testing::itemsOf<PictureItem>(engine, 1).size(), c.drawn ? 1u : 0u);
+    }
 }
 
 TEST_F(SalesPrintDialogTest, AWarehouseDocumentIsMarkedInItsOwnTableOnlyWhenPrinted) {
