@@ -13,34 +13,12 @@
 #include "print/engine/ry_preview_frm.h"
 #include "print/engine/ry_printer.h"
 #include "print/engine/text_metrics.h"
+#include "print_bench_support.h"
 
 namespace {
 
-class NoPrinter : public print::PrinterDevice {
-  public:
-    void setLandscape(bool) override {}
-    print::PrinterGeometry geometry() const override {
-        return {QSize(600, 600), QSize(4960, 7016), QSize(4800, 6800), QPoint(80, 80)};
-    }
-    print::PrinterError beginJob(const QString&) override { return print::kNoDefaultPrinterError; }
-    QPainter& painter() override { return painter_; }
-    print::PrinterError newSheet() override { return {}; }
-    print::PrinterError endJob() override { return {}; }
-    void abortJob() override {}
-
-  private:
-    QPainter painter_;
-};
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "rolvanm_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
+using benchsupport::ensureApplication;
+using benchsupport::NoPrinter;
 
 constexpr int kRows = 2000;
 constexpr int kRowsPerPage = 34;  // 59 full pages and a 60th
@@ -127,38 +105,8 @@ void BM_PrintEngine_DirectPdfBaseline(benchmark::State& state) {
     ensureApplication();
     const InvoiceDocument document(0);
     const print::TRyPrinter& engine = document.engine;
-    for (auto _ : state) {
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&pdf);
-        writer.setResolution(1200);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter(&writer);
-        painter.scale(writer.width() / 21000.0, writer.height() / 29700.0);
-        QFont font(QStringLiteral("Liberation Sans"));
-        int fontSize = 0;
-        qreal fontAscent = 0;
-        for (int page = 1; page <= engine.pageCount(); ++page) {
-            if (page > 1)
-                writer.newPage();
-            for (const print::PageItem& item : engine.pageItems(page)) {
-                if (const auto* text = std::get_if<print::TextItem>(&item)) {
-                    if (text->font.size != fontSize) {
-                        fontSize = text->font.size;
-                        font.setPixelSize(qRound(print::fontPixelHeight(fontSize)));
-                        painter.setFont(font);
-                        fontAscent = QFontMetricsF(font).ascent();
-                    }
-                    painter.drawText(text->topLeft + QPointF(0, fontAscent), text->text);
-                } else if (const auto* line = std::get_if<print::LineItem>(&item)) {
-                    painter.drawLine(line->from, line->to);
-                }
-            }
-        }
-        painter.end();
-        benchmark::DoNotOptimize(pdf.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchsupport::drawDirectPdf(engine));
 }
 BENCHMARK(BM_PrintEngine_DirectPdfBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 

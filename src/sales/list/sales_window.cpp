@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,9 +125,10 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
       goods_(goods) {
     FakturaZB = addRegisterButton(
         "FakturaZB", QStringLiteral("Wystaw fakturę VAT na podst. zamówienia lub proforma"));
-    // Printing, corrections and the sales register come with their windows; payments with the
-    // payment window the main window hands over.
+    // Corrections and the sales register come with their windows; printing and payments with
+    // the windows the main window hands over.
     DrukujB = addRegisterButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
+    DrukujB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     ZaplataB = addRegisterButton("ZaplataB", QStringLiteral("Zapłata za dokument"), false);
     ZaplataKilkaB =
         addRegisterButton("ZaplataKilkaB", QStringLiteral("Zapłata za kilka dokumentów"), false);
@@ -232,6 +234,7 @@ TFaktury::TFaktury(shell::company::CompanyData& company, shell::registers::Right
 
     connect(FakturaZB, &QToolButton::clicked, this, &TFaktury::FakturaZClick);
     connect(ZaplataB, &QToolButton::clicked, this, &TFaktury::ZaplataClick);
+    connect(DrukujB, &QToolButton::clicked, this, &TFaktury::DrukujBClick);
     connect(ZaplataKilkaB, &QToolButton::clicked, this, &TFaktury::ZaplataKilkaClick);
     connect(IdzDoKorektyB, &QToolButton::clicked, this, &TFaktury::IdzDoKorektyClick);
     connect(IdzDoKorygowanejB, &QToolButton::clicked, this, &TFaktury::IdzDoKorygowanejClick);
@@ -395,9 +398,24 @@ void TFaktury::afterNewDocument(qint64 kod) {
         paid = pay(false, saved->formaPlat.toUpper());
     if (followUp_)
         followUp_(kod);
-    // The payment document comes out after the document itself.
-    if (paid)
+    // The payment document comes out after the document itself, and only when that was printed.
+    const bool printed = !printDocument_ || printDocument_(kod);
+    if (paid && printed)
         printPaymentDocument(*paid, options);
+}
+
+void TFaktury::setDocumentPrinter(DocumentPrinter printer) {
+    printDocument_ = std::move(printer);
+    showCurrentDetails();
+}
+
+void TFaktury::DrukujBClick() {
+    engine::Table& t = browse();
+    if (!printDocument_ || t.isEmpty())
+        return;
+    const qint64 kod = t.fieldByName(QStringLiteral("Kod")).asInteger();
+    if (printDocument_(kod))
+        list().reload();
 }
 
 void TFaktury::printPaymentDocument(qint64 code, const InvoiceOptions& options) {
@@ -567,6 +585,8 @@ void TFaktury::showCurrentDetails() {
     const shell::company::SalesRecord record = shell::company::salesRecordOf(t);
     const shell::company::SalesButtons b = shell::company::salesButtons(record, paymentFilter());
     FakturaZB->setEnabled(b.invoiceFromOrder);
+    // Corrections print with their own tables, which come later.
+    DrukujB->setEnabled(printDocument_ && !record.empty && record.kind != QStringLiteral("K"));
     ZaplataB->setEnabled(payment_ && b.payDocument);
     ZaplataKilkaB->setEnabled(payment_ && b.paySeveral && severalPaymentTab(tab()));
     IdzDoKorektyB->setEnabled(b.gotoCorrection);

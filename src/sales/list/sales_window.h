@@ -110,6 +110,10 @@ class TFaktury : public shell::registers::RegisterWindow {
     // follow-up above has run).
     using PaymentPrinter = std::function<void(qint64 paymentCode)>;
     void setPaymentPrinter(PaymentPrinter printer) { printPayment_ = std::move(printer); }
+    // The print window of the sales document of that Kod: true when it was printed. Opened by
+    // "Drukowanie dokumentu" and after a new document; without it that button stays disabled.
+    using DocumentPrinter = std::function<bool(qint64 kod)>;
+    void setDocumentPrinter(DocumentPrinter printer);
 
     SalesFilter filter() const;
     shell::registers::DateRangeBar* dateRange() const { return range_; }
@@ -126,6 +130,7 @@ class TFaktury : public shell::registers::RegisterWindow {
   public slots:
     void FakturaZClick();
     void ZaplataClick();
+    void DrukujBClick();
     void ZaplataKilkaClick();
     void IdzDoKorektyClick();
     void IdzDoKorygowanejClick();
@@ -181,6 +186,7 @@ class TFaktury : public shell::registers::RegisterWindow {
     NewDocumentFollowUp followUp_;
     PaymentWindow payment_;
     PaymentPrinter printPayment_;
+    DocumentPrinter printDocument_;
 
     QTabBar* Tab_;
     shell::registers::DateRangeBar* range_;

@@ -61,7 +61,6 @@ TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers:
       company_(company),
       counterparties_(counterparties),
       goods_(goods) {
-    // Printing warehouse documents comes with the printouts.
     DrukujB = addRegisterButton("DrukujB", QStringLiteral("Drukowanie dokumentu"), false);
     ZnajdzB = addRegisterButton("ZnajdzB", QStringLiteral("Znajdź dokument zakupu/sprzedaży"));
     QToolButton* pozycje = addRegisterButton("PozycjeB", QStringLiteral("Pokaż pozycje"));
@@ -113,6 +112,7 @@ TMagazynowe::TMagazynowe(shell::company::CompanyData& company, shell::registers:
     layOutListAndDetails(left, right);
 
     connect(ZnajdzB, &QToolButton::clicked, this, &TMagazynowe::ZnajdzDokumentClick);
+    connect(DrukujB, &QToolButton::clicked, this, &TMagazynowe::DrukujBClick);
     connect(pozycje, &QToolButton::clicked, this, &TMagazynowe::PozycjeClick);
     connect(naglowki, &QToolButton::clicked, this, &TMagazynowe::NaglowkiClick);
     connect(podsumowanie, &QToolButton::clicked, this, &TMagazynowe::PodsumowanieClick);
@@ -253,6 +253,22 @@ void TMagazynowe::showLines() {
         t.isEmpty() ? QString() : t.fieldByName(QStringLiteral("RodzajDok")).asString(),
         t.isEmpty() ? 0 : t.fieldByName(QStringLiteral("DokumentKod")).asInteger());
     ZnajdzB->setEnabled(b.findSourceDoc);
+    // An invoice's warehouse line prints with the invoice.
+    DrukujB->setEnabled(printDocument_ && !t.isEmpty() &&
+                        t.fieldByName(QStringLiteral("RodzajDok")).asString() != u"F");
+}
+
+void TMagazynowe::setDocumentPrinter(DocumentPrinter printer) {
+    printDocument_ = std::move(printer);
+    showLines();
+}
+
+void TMagazynowe::DrukujBClick() {
+    engine::Table& t = browse();
+    if (!printDocument_ || t.isEmpty())
+        return;
+    if (printDocument_(t.fieldByName(QStringLiteral("Kod")).asInteger()))
+        list().reload();
 }
 
 QString TMagazynowe::linesTitle() const {

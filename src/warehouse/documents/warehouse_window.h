@@ -59,6 +59,10 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     void setIssuerName(std::function<QString()> name) { issuerName_ = std::move(name); }
     void setPurchaseFinder(DocumentFinder finder) { findPurchase_ = std::move(finder); }
     void setSalesDocumentFinder(DocumentFinder finder) { findSalesDocument_ = std::move(finder); }
+    // The print window of the warehouse document of that Kod: true when it was printed.
+    // Without it "Drukowanie dokumentu" stays disabled.
+    using DocumentPrinter = std::function<bool(qint64 kod)>;
+    void setDocumentPrinter(DocumentPrinter printer);
 
     WarehouseTab tab() const;
     void setTab(WarehouseTab tab);
@@ -72,6 +76,7 @@ class TMagazynowe : public shell::registers::RegisterWindow {
 
   public slots:
     void ZnajdzDokumentClick();
+    void DrukujBClick();
     void PozycjeClick();
     void NaglowkiClick();
     void PodsumowanieClick();
@@ -101,6 +106,7 @@ class TMagazynowe : public shell::registers::RegisterWindow {
     shell::choosers::GoodsChooser& goods_;
     DocumentFinder findPurchase_;
     DocumentFinder findSalesDocument_;
+    DocumentPrinter printDocument_;
     std::function<QString()> issuerName_;
     Details details_ = Details::Lines;
     QString requestedKind_;  // the kind of a new document asked for from outside

@@ -412,3 +412,25 @@ TEST_F(SalesWindowTest, EveryEditorActionNeedsItsRight) {
 }
 
 }  // namespace
+
+TEST_F(SalesWindowTest, ThePrintButtonPrintsTheCurrentDocumentThroughItsPrinter) {
+    addUser();
+    sampleDocuments();
+    const qint64 correction = document({"K", "1/2026", QDate(2026, 3, 12), 1, -23, 0, 1});
+    auto w = window();
+    QList<qint64> printed;
+    w->setDocumentPrinter([&printed](qint64 kod) {
+        printed << kod;
+        return true;
+    });
+    w->list().first();
+    while (current(*w) != QStringLiteral("F 1/2026"))
+        w->list().next();
+    ASSERT_TRUE(w->button("DrukujB")->isEnabled());
+    QTest::mouseClick(w->button("DrukujB"), Qt::LeftButton);
+    EXPECT_EQ(printed, QList<qint64>{invoice_});
+    while (current(*w) != QStringLiteral("K 1/2026"))
+        w->list().next();
+    EXPECT_EQ(w->list().browse().fieldByName(QStringLiteral("Kod")).asInteger(), correction);
+    EXPECT_FALSE(w->button("DrukujB")->isEnabled());
+}

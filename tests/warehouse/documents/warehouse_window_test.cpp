@@ -311,3 +311,21 @@ TEST_F(WarehouseWindowTest, NewDocumentsNeedTheirRight) {
 }
 
 }  // namespace
+
+TEST_F(WarehouseWindowTest, ThePrintButtonPrintsTheCurrentDocumentButNotAnInvoicesLine) {
+    addUser();
+    sampleDocuments();
+    auto w = window();
+    QList<qint64> printed;
+    w->setDocumentPrinter([&printed](qint64 kod) {
+        printed << kod;
+        return true;
+    });
+    w->list().first();
+    ASSERT_EQ(current(*w), QStringLiteral("PZ 1/2026"));
+    ASSERT_TRUE(w->button("DrukujB")->isEnabled());
+    w->button("DrukujB")->click();
+    EXPECT_EQ(printed, QList<qint64>{pz_});
+    ASSERT_TRUE(w->showDocument(f_));
+    EXPECT_FALSE(w->button("DrukujB")->isEnabled());
+}
