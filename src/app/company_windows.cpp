@@ -11,6 +11,9 @@
 #include "catalogs/goods/rate_margin_windows.h"
 #include "data/settings_store.h"
 #include "print/cash/cash_printing.h"
+#include "print/columns/columns_window.h"
+#include "print/documents/sales_print_dialog.h"
+#include "print/documents/warehouse_print_dialog.h"
 #include "print/engine/qt_printer_device.h"
 #include "purchases/purchase_options_dialog.h"
 #include "purchases/purchases_window.h"
@@ -205,6 +208,24 @@ void CompanyWindows::connectPrinting() {
     cash_->setCashReport(print::cash::cashReportFor(*cashPrinting_));
     sales_->setPaymentPrinter(print::cash::paymentPrinterFor(*cashPrinting_));
     purchases_->setPaymentPrinter(print::cash::paymentPrinterFor(*cashPrinting_));
+
+    print::documents::PrintContext documents;
+    documents.company = program_.companyData();
+    documents.machine = &program_.machineSettings();
+    documents.rights = program_.users();
+    documents.editCompanyData = cashPrinting_->companyData.editCompanyData;
+    documents.printer = printer_.get();
+    sales_->setDocumentPrinter([documents, list = sales_.get()](qint64 kod) {
+        return print::documents::printSalesDocument(documents, kod, list);
+    });
+    warehouse_->setDocumentPrinter([documents, list = warehouse_.get()](qint64 kod) {
+        return print::documents::printWarehouseDocument(documents, kod, list);
+    });
+    invoiceOptions_->columnsWindow().setSamplePreview(
+        [company = program_.companyData()](print::columns::LayoutKind kind,
+                                           const print::columns::ColumnLayout& layout) {
+            print::documents::previewSalesSample(*company, kind, layout);
+        });
 }
 
 void CompanyWindows::setUpPrinter(QWidget* parent) {
