@@ -25,6 +25,7 @@ TDrukS::TDrukS(PrintContext context, QWidget* parent)
     Duplikat->setObjectName(QStringLiteral("Duplikat"));
     DataOd = new shell::registers::DateField(this);
     DataOd->setObjectName(QStringLiteral("DataOd"));
+    DataOd->setRefusal(QStringLiteral("Wpisz lub wybierz poprawną datę."));
     DataOdB = new QToolButton(this);
     DataOdB->setObjectName(QStringLiteral("DataOdB"));
     DataOdB->setText(QStringLiteral("..."));

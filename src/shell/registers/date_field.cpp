@@ -71,7 +71,7 @@ bool DateField::validateAndLeave() {
 
 void DateField::refuse() {
     selectAll();
-    showMessage(kBadDateMessage, window()->windowTitle());
+    showMessage(refusal_, window()->windowTitle());
 }
 
 void DateField::focusOutEvent(QFocusEvent* event) {

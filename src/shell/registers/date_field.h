@@ -42,6 +42,8 @@ class DateField : public QLineEdit {
     // before the field is left: true for a date (then exited() is announced), else the message,
     // the text selected and false. The focus is not moved.
     bool validateAndLeave();
+    // The message of a refused text, when the window has a text of its own for it.
+    void setRefusal(const QString& message) { refusal_ = message; }
     // The calendar placed at `anchor`; a chosen day is put into the field and checked.
     void chooseFromCalendar(QWidget* anchor);
 
@@ -57,6 +59,7 @@ class DateField : public QLineEdit {
     void refuse();
 
     Word word_;
+    QString refusal_ = kBadDateMessage;
 };
 
 // A small button beside `field` that opens the calendar for it; it takes no focus, so that

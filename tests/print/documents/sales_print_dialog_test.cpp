@@ -25,6 +25,7 @@
 #include "engine/table.h"
 #include "print/engine/fake_printer.h"
 #include "print/engine/recorded_items.h"
+#include "shell/registers/date_field.h"
 #include "sales/documents/sales_tables.h"
 #include "shell/companydata/company_info.h"
 #include "support/scripted_messages.h"
@@ -152,6 +153,17 @@ TEST_F(SalesPrintDialogTest, MissingCompanyDataStopsTheBuildWhenTheUserCancels) 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, kNoSellerQuestion);
     EXPECT_EQ(printedFlag(), QStringLiteral("NIE"));
+}
+
+TEST_F(SalesPrintDialogTest, TheDuplicateDateRefusesATextThatIsNoDateInItsOwnWords) {
+    shell::ScriptedMessages messages;
+    PrintContext context;
+    context.company = company_.get();
+    TDrukS dialog(context);
+    dialog.DataOd->setText(QStringLiteral("31.02.2024"));
+    EXPECT_FALSE(dialog.DataOd->validateAndLeave());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Wpisz lub wybierz poprawną datę."));
 }
 
 TEST_F(SalesPrintDialogTest, ALogoThatIsNoPictureLeavesThePrintoutWithoutIt) {
