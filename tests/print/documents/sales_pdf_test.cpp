@@ -26,7 +26,12 @@ TEST(SalesPdf, AThreePageInvoiceReadsBackWithItsPagesTotalsAndWords) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     auto s = testing::setup(0);
     s.options.pageNumberAlways = true;
-    const auto printed = testing::print(s, testing::invoice(120));
+    SalesPrintDocument invoice = testing::invoice(120);
+    invoice.buyer =
+        PartyLines{{QStringLiteral("Hurtownia Nabywca Sp. z o.o."), {}, {}},
+                   {QStringLiteral("ul. Kupiecka 7"), QStringLiteral("00-950 Warszawa")},
+                   QStringLiteral("NIP: 526-000-12-46")};
+    const auto printed = testing::print(s, invoice);
     ASSERT_EQ(printed->engine->pageCount(), 3);
 
     QTemporaryDir dir;
@@ -44,6 +49,7 @@ TEST(SalesPdf, AThreePageInvoiceReadsBackWithItsPagesTotalsAndWords) {
         EXPECT_TRUE(pages[p].contains(QStringLiteral("Strona %1/3").arg(p + 1))) << p;
     }
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Firma Testowa")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Hurtownia Nabywca Sp. z o.o.")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Towar 1 ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Towar 120")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("14 760,00")));
