@@ -13,6 +13,9 @@ const QString kInvalidInput = QStringLiteral("Invalid input value.  Use");
 const QString kPrinterNotSupported = QStringLiteral("Operation not supported on selected printer");
 const QString kNoDefaultPrinter = QStringLiteral("There is no default printer");
 const QString kCannotFocus = QStringLiteral("Cannot focus a");
+// A PDF file that could not be written (a full disk, a folder without the right to write): the
+// user's to mend, not a fault to report.
+const QString kPdfNotWritten = QStringLiteral("Nie udało się zapisać pliku PDF.");
 
 }  // namespace
 
@@ -38,6 +41,7 @@ ErrorReaction reactionToError(const QString& errorText) {
                     "Po usunięciu problemu spróbuj ponownie wydrukować dokument."),
                 false};
     if (errorText.startsWith(kCannotFocus)) return {QString(), false};
+    if (errorText.startsWith(kPdfNotWritten)) return {kPdfNotWritten, false};
     return {QStringLiteral("W czasie działania programu wystąpił następujący błąd:\r") + errorText +
                 QStringLiteral("\rProsimy o przesłanie treści powyższego komunikatu wraz z dokładnym "
                                "opisem okoliczności\rna adres ") +

@@ -10,6 +10,8 @@ TEST(ErrorHandler, KnownErrorsGetTheirOwnMessages) {
     EXPECT_TRUE(shell::reactionToError("There is no default printer currently selected")
                     .message.startsWith(u"Program nie może drukować"_qs));
     EXPECT_TRUE(shell::reactionToError("Cannot focus a disabled window").message.isEmpty());
+    EXPECT_EQ(shell::reactionToError(u"Nie udało się zapisać pliku PDF."_qs).message,
+              u"Nie udało się zapisać pliku PDF."_qs);
 
     const auto general = shell::reactionToError("'1a' is not a valid integer value");
     EXPECT_FALSE(general.endProgram);
