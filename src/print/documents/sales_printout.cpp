@@ -518,12 +518,7 @@ QString rateCodeText(int code) {
 
 bool buildSalesPrintout(TRyPrinter& printer, const PrintSetup& setup,
                         const SalesPrintDocument& document) {
-    try {
-        SalesPrintout(printer, setup, document).build();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return buildPrintout<SalesPrintout>(printer, setup, document);
 }
 
 bool buildSamplePrintout(TRyPrinter& printer, columns::LayoutKind kind,

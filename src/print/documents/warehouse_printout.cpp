@@ -210,12 +210,7 @@ RowValues warehouseRow(int index, const WarehousePrintLine& line, bool grossPric
 
 bool buildWarehousePrintout(TRyPrinter& printer, const PrintSetup& setup,
                             const WarehousePrintDocument& document) {
-    try {
-        WarehousePrintout(printer, setup, document).build();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return buildPrintout<WarehousePrintout>(printer, setup, document);
 }
 
 }  // namespace print::documents
