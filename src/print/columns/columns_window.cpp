@@ -24,6 +24,7 @@
 #include "print/columns/title_text.h"
 #include "print/columns/width_spin.h"
 #include "shell/company/write_helpers.h"
+#include "shell/registers/options_dialog.h"
 
 namespace print::columns {
 namespace {
@@ -65,10 +66,12 @@ const QString TKolumny::kCaption = QStringLiteral("Kolumny na wydruku faktury i 
 const QString TKolumny::kTooWideMessage =
     QStringLiteral("Suma szerokości kolumn nie może przekraczać 180 milimetrów.");
 
-TKolumny::TKolumny(engine::Table& settings, shell::company::WriteHelper& writer, QWidget* parent)
+TKolumny::TKolumny(engine::Table& settings, shell::company::WriteHelper& writer,
+                   shell::registers::Rights& session, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       writer_(writer),
+      session_(session),
       form_(new ColumnsForm(this)),
       chooseSet_(&TWyborZestawu::choose) {
     setObjectName(QStringLiteral("Kolumny"));
@@ -158,6 +161,7 @@ void TKolumny::LoadLayouts() {
     }
     showLayout(0);
     form_->columns->setFocus();
+    form_->ok->setEnabled(session_.hasRight(shell::registers::OptionsDialog::kRight));
 }
 
 TKolumna* TKolumny::selected() {
@@ -303,6 +307,8 @@ void TKolumny::PodgladClick() {
 }
 
 void TKolumny::ZapiszClick() {
+    if (!session_.requireRight(shell::registers::OptionsDialog::kRight))
+        return;
     storeShown();
     for (LayoutKind kind : kLayoutKinds)
         if (!fitsTable(layouts_[kind])) {

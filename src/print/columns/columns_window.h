@@ -14,6 +14,9 @@
 namespace engine {
 class Table;
 }
+namespace shell::registers {
+class Rights;
+}
 namespace shell::company {
 class WriteHelper;
 }
@@ -33,9 +36,10 @@ class TKolumny : public QDialog {
     // Asks for a ready-made set of the layout; its index in presetsFor(kind), or nothing.
     using SetChooser = std::function<std::optional<int>(LayoutKind kind, QWidget* parent)>;
 
-    // `settings` is the company's settings table object.
+    // `settings` is the company's settings table object. Like every options window it saves
+    // only for a user with the right to change options.
     TKolumny(engine::Table& settings, shell::company::WriteHelper& writer,
-             QWidget* parent = nullptr);
+             shell::registers::Rights& session, QWidget* parent = nullptr);
     ~TKolumny() override;
 
     // Reads the stored layouts (defaults for those absent or damaged) and shows the net layout
@@ -78,6 +82,7 @@ class TKolumny : public QDialog {
 
     engine::Table& settings_;
     shell::company::WriteHelper& writer_;
+    shell::registers::Rights& session_;
     ColumnsForm* form_;
     SamplePreview preview_;
     SetChooser chooseSet_;

@@ -113,7 +113,8 @@ void TOpcjeFak::selectElement(int index) {
 
 print::columns::TKolumny& TOpcjeFak::columnsWindow() {
     if (!columnsWindow_)
-        columnsWindow_ = new print::columns::TKolumny(company_.TableOpcje, company_.writer(), this);
+        columnsWindow_ =
+            new print::columns::TKolumny(company_.TableOpcje, company_.writer(), session(), this);
     return *columnsWindow_;
 }
 

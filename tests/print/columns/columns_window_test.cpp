@@ -44,12 +44,14 @@ class ColumnsWindowTest : public sessiontest::CompanySessionTest<> {
   protected:
     void SetUp() override {
         CompanySessionTest::SetUp();
-        window_ = std::make_unique<TKolumny>(company_->TableOpcje, company_->writer());
+        addUser(refusedRights());
+        window_ = std::make_unique<TKolumny>(company_->TableOpcje, company_->writer(), *session_);
         window_->LoadLayouts();
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
+    virtual QStringList refusedRights() const { return {}; }
     ColumnsForm& form() { return window_->form(); }
     ColumnLayouts stored() {
         data::SettingsStore store(company_->TableOpcje);
@@ -215,6 +217,23 @@ TEST_F(ColumnsWindowTest, FailedWriteKeepsTheStoredLayoutsAndTheWindowOpen) {
     QTest::mouseClick(form().ok, Qt::LeftButton);
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(stored()[LayoutKind::Net][0].width, 6);
+}
+
+}  // namespace
+
+namespace {
+
+class ColumnsWindowWithoutOptionsRight : public ColumnsWindowTest {
+  protected:
+    QStringList refusedRights() const override { return {QStringLiteral("Zmiana_opcji")}; }
+};
+
+TEST_F(ColumnsWindowWithoutOptionsRight, ShowsTheLayoutsButSavesNothing) {
+    EXPECT_FALSE(form().ok->isEnabled());
+    window_->ZapiszClick();
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    EXPECT_FALSE(anyStored());
+    EXPECT_TRUE(window_->isVisible());
 }
 
 }  // namespace
