@@ -326,10 +326,7 @@ void TZakupy::showPayments() {
 }
 
 shell::company::PaymentFilter TZakupy::paymentFilter() const {
-    shell::company::PaymentFilter f;
-    f.symbol = counterparty_->all() ? QStringLiteral("*") : counterparty_->box()->text();
-    f.onlyUnpaid = TylkoNiezaplacone->isChecked();
-    return f;
+    return shell::registers::paymentFilterOf(*counterparty_, TylkoNiezaplacone->isChecked());
 }
 
 void TZakupy::setPaymentDocumentFinder(PaymentDocumentFinder finder) {
@@ -377,8 +374,7 @@ void TZakupy::ZaplataClick() {
 void TZakupy::ZaplataKilkaClick() {
     if (!payment_ || !session().requireRight(kPayRight))
         return;
-    const shell::company::PaymentFilter f = paymentFilter();
-    if (f.symbol == u"*" || !f.onlyUnpaid) {
+    if (!paymentFilter().oneCounterpartyUnpaid()) {
         shell::showMessage(kSeveralPreconditionMessage, windowTitle());
         return;
     }

@@ -16,18 +16,18 @@ namespace print {
 enum class FontFace { Arial, CourierNew };
 
 // A font as the printouts choose it: size in quarter points (40 is 10 pt).
-struct FontSpec {
+struct FontSetting {
     FontFace face = FontFace::Arial;
     int size = 6;
     bool bold = false;
     bool rotated = false;  // runs upwards, 90 degrees counter-clockwise
     QColor color = Qt::black;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontSetting&) const = default;
 };
 
 enum class PenStyle { Solid = 0, Dashed = 1, Dotted = 2, DashDot = 3 };
 
-struct PenSpec {
+struct PenSetting {
     QColor color = Qt::black;
     int width = 1;  // logical units
     PenStyle style = PenStyle::Solid;
@@ -36,20 +36,20 @@ struct PenSpec {
 struct TextItem {
     QPoint topLeft;
     QString text;
-    FontSpec font;
+    FontSetting font;
     QColor background;  // invalid: drawn without background
 };
 
 struct LineItem {
     QPoint from;
     QPoint to;
-    PenSpec pen;
+    PenSetting pen;
 };
 
 struct RectItem {
     QRect rect;
     bool outlined = true;
-    PenSpec pen;
+    PenSetting pen;
     QColor fill;  // invalid: not filled
 };
 

@@ -25,15 +25,15 @@ Qt::PenStyle qtPenStyle(PenStyle style) {
 }
 
 // A hairline of 0.01 mm would vanish on a screen; a pen never gets thinner than one device dot.
-QPen qtPen(const PenSpec& spec, double deviceScale) {
-    QPen pen(spec.color);
-    pen.setStyle(qtPenStyle(spec.style));
+QPen qtPen(const PenSetting& setting, double deviceScale) {
+    QPen pen(setting.color);
+    pen.setStyle(qtPenStyle(setting.style));
     pen.setCapStyle(Qt::FlatCap);
-    if (spec.width * deviceScale < 1.0) {
+    if (setting.width * deviceScale < 1.0) {
         pen.setCosmetic(true);
         pen.setWidth(0);
     } else {
-        pen.setWidthF(spec.width);
+        pen.setWidthF(setting.width);
     }
     return pen;
 }

@@ -146,8 +146,8 @@ class TRyPrinter {
 
   private:
     struct DrawState {
-        FontSpec font;
-        PenSpec pen;
+        FontSetting font;
+        PenSetting pen;
         QColor brush;  // invalid: clear
     };
     struct Page {
@@ -171,7 +171,7 @@ class TRyPrinter {
     bool finished_ = false;
     QPoint origin_;
     QPoint printerOffset_;
-    FontSpec savedFont_;
+    FontSetting savedFont_;
     ContentExtent extent_;
     bool printing_ = false;
     std::function<void()> betweenSheets_;

@@ -59,7 +59,7 @@ qreal referenceWidth(FontFace face, bool bold, const QString& text) {
     return width;
 }
 
-double scaleOf(const FontSpec& font) {
+double scaleOf(const FontSetting& font) {
     return fontPixelHeight(font.size) / kReferencePixelSize;
 }
 
@@ -73,18 +73,18 @@ double fontPixelHeight(int quarterPoints) {
     return quarterPoints * 635.0 / 72.0;
 }
 
-int textWidth(const FontSpec& font, const QString& text) {
+int textWidth(const FontSetting& font, const QString& text) {
     if (text.isEmpty())
         return 0;
     return static_cast<int>(
         std::lround(referenceWidth(font.face, font.bold, text) * scaleOf(font)));
 }
 
-int lineHeight(const FontSpec& font) {
+int lineHeight(const FontSetting& font) {
     return static_cast<int>(std::lround(metrics(font.face, font.bold).height() * scaleOf(font)));
 }
 
-double ascent(const FontSpec& font) {
+double ascent(const FontSetting& font) {
     return metrics(font.face, font.bold).ascent() * scaleOf(font);
 }
 

@@ -20,9 +20,9 @@ inline constexpr int kReferencePixelSize = 1000;
 double fontPixelHeight(int quarterPoints);
 
 // Widths and heights in logical units, rounded to whole units.
-int textWidth(const FontSpec& font, const QString& text);
-int lineHeight(const FontSpec& font);
+int textWidth(const FontSetting& font, const QString& text);
+int lineHeight(const FontSetting& font);
 // Distance from the top of a line to its baseline, in logical units (not rounded).
-double ascent(const FontSpec& font);
+double ascent(const FontSetting& font);
 
 }  // namespace print

@@ -429,10 +429,7 @@ void TFaktury::setPaymentWindow(PaymentWindow window) {
 }
 
 shell::company::PaymentFilter TFaktury::paymentFilter() const {
-    shell::company::PaymentFilter f;
-    f.symbol = klient_->all() ? QStringLiteral("*") : klient_->box()->text();
-    f.onlyUnpaid = TylkoNiezaplacone->isChecked();
-    return f;
+    return shell::registers::paymentFilterOf(*klient_, TylkoNiezaplacone->isChecked());
 }
 
 std::optional<qint64> TFaktury::pay(bool several, const QString& formHint) {
@@ -462,8 +459,7 @@ void TFaktury::ZaplataClick() {
 void TFaktury::ZaplataKilkaClick() {
     if (!payment_ || !session().requireRight(kPayRight) || !severalPaymentTab(tab()))
         return;
-    const shell::company::PaymentFilter f = paymentFilter();
-    if (f.symbol == u"*" || !f.onlyUnpaid) {
+    if (!paymentFilter().oneCounterpartyUnpaid()) {
         shell::showMessage(kSeveralPreconditionMessage, windowTitle());
         return;
     }

@@ -4,17 +4,10 @@
 #include "shell/company/calculations.h"
 
 namespace shell::company {
-namespace {
-
-bool counterpartyUnpaidInView(const PaymentFilter& filter) {
-    return filter.symbol != u"*" && filter.onlyUnpaid;
-}
-
-}  // namespace
-
 RecordPosition recordPosition(const engine::Table& list) {
     RecordPosition pos;
-    pos.hasRecord = list.isActive() && !list.isEmpty() && list.state() == engine::Table::State::Browse;
+    pos.hasRecord =
+        list.isActive() && !list.isEmpty() && list.state() == engine::Table::State::Browse;
     if (!pos.hasRecord)
         return pos;
     // The cursor's Bof/Eof flags are not enough: stepping back onto the first record clears Bof.
@@ -64,7 +57,7 @@ SalesButtons salesButtons(const SalesRecord& doc, const PaymentFilter& filter) {
     b.invoiceFromOrder = any && (doc.kind == u"Z" || doc.kind == u"PF" ||
                                  (doc.kind == u"P" && doc.kodRealizacji == 0));
     b.payDocument = any && doc.kind != u"PF" && doc.kind != u"Z" && doc.zaplacona != u"TAK";
-    b.paySeveral = any && counterpartyUnpaidInView(filter);
+    b.paySeveral = any && filter.oneCounterpartyUnpaid();
     const bool refund = any && doc.brutto < engine::Currency();
     b.paidLabel = refund ? QStringLiteral("Wartość wypłat") : QStringLiteral("Wartość wpłat");
     b.remainingLabel =
@@ -98,7 +91,7 @@ PurchaseButtons purchaseButtons(const PurchaseRecord& doc, const PaymentFilter& 
     const bool any = !doc.empty;
     b.findWarehouseDoc = any && doc.kodMagazynu > 0;
     b.payDocument = any && doc.zaplacony != u"TAK";
-    b.paySeveral = any && counterpartyUnpaidInView(filter);
+    b.paySeveral = any && filter.oneCounterpartyUnpaid();
     const bool refund = any && doc.brutto < engine::Currency();
     b.paidLabel = refund ? QStringLiteral("Wartość zwrotów") : QStringLiteral("Wartość wypłat");
     b.remainingLabel =

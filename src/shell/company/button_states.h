@@ -42,6 +42,9 @@ RecordButtons recordButtons(const RecordPosition& position);
 struct PaymentFilter {
     QString symbol = QStringLiteral("*");
     bool onlyUnpaid = false;
+    // The view holds the unpaid documents of one counterparty: what a payment for several
+    // documents needs.
+    bool oneCounterpartyUnpaid() const { return symbol != u"*" && onlyUnpaid; }
 };
 
 // The title and colour of a line grid's price column.

@@ -143,4 +143,11 @@ bool CounterpartyFilter::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+company::PaymentFilter paymentFilterOf(const CounterpartyFilter& counterparty, bool onlyUnpaid) {
+    company::PaymentFilter f;
+    f.symbol = counterparty.all() ? QStringLiteral("*") : counterparty.box()->text();
+    f.onlyUnpaid = onlyUnpaid;
+    return f;
+}
+
 }  // namespace shell::registers

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "shell/company/button_states.h"
+
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -76,5 +78,8 @@ class CounterpartyFilter : public QWidget {
     qint64 numer_ = 0;
     QString applied_;  // the text the filter was last set from
 };
+
+// What the payment buttons ask of a list filtered by `counterparty` and "&Tylko niezapłac.".
+company::PaymentFilter paymentFilterOf(const CounterpartyFilter& counterparty, bool onlyUnpaid);
 
 }  // namespace shell::registers

@@ -77,7 +77,7 @@ TEST_F(Recording, TextBoxShrinksTheFontToFitButNotBelowThreeAndRestoresIt) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_LT(lines[0].font.size, 40);
     EXPECT_LE(textWidth(lines[0].font, text + "x"), narrow);
-    FontSpec oneLarger = lines[0].font;
+    FontSetting oneLarger = lines[0].font;
     ++oneLarger.size;
     EXPECT_GT(textWidth(oneLarger, text + "x"), narrow);
     EXPECT_EQ(lines[1].font.size, 3);
@@ -187,7 +187,7 @@ TEST_F(Recording, DrawingStateBelongsToThePage) {
     const auto second = texts(2);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_FALSE(second[0].background.isValid());
-    EXPECT_EQ(second[0].font, FontSpec{});
+    EXPECT_EQ(second[0].font, FontSetting{});
     EXPECT_TRUE(itemsOf<RectItem>(engine, 2).empty());
     EXPECT_EQ(itemsOf<LineItem>(engine, 2).at(0).pen.width, 1);
 }
