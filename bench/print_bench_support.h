@@ -37,7 +37,9 @@ inline void ensureApplication() {
     if (QApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: destroyed with the other statics it would go before the
+    // windows and fonts the benchmarks keep, and the program would crash on its way out.
+    new QApplication(argc, argv);
 }
 
 // The same texts at the same places as the recorded pages, drawn with ordinary fonts: what the
